@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The one place where entry bytes (code page 932) become display text and
+// typed text becomes bytes.
+namespace Cp932 {
+
+// Bytes that do not decode show as U+FFFD; the bytes themselves stay the truth.
+QString decode(QByteArrayView bytes);
+
+struct Encoding {
+    QByteArray bytes;                       // complete only when nothing was refused
+    std::optional<char32_t> unencodable;    // the first character code page 932 cannot hold
+};
+Encoding encode(QStringView text);
+
+// Encodes typed text; throws AppError naming the first character that
+// code page 932 cannot hold, so nothing is silently replaced.
+QByteArray encodeTyped(QStringView text);
+
+// The refusal message for a character that code page 932 cannot hold.
+QString unencodableMessage(char32_t character);
+
+} // namespace Cp932

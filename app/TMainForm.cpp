@@ -1,0 +1,206 @@
+#include "TMainForm.h"
+
+#include "BaseDir.h"
+#include "Dialogs.h"
+#include "EntryListModel.h"
+#include "Failure.h"
+#include "LayoutRules.h"
+#include "StateFileSteps.h"
+#include "ui_TMainForm.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+QPushButton *defaultButtonOf(QWidget *page)
+{
+    const auto buttons = page->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        if (button->isDefault())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TMainForm>())
+    , stateFiles(stateFiles)
+    , list1(new EntryListModel(this))
+    , list2(new EntryListModel(this))
+    , list3(new EntryListModel(this))
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    // The spin box's own line edit plays the year field.
+    QLineEdit *yearField = ui->YearUpDown->findChild<QLineEdit *>();
+    yearField->setObjectName(QStringLiteral("Edit1"));
+    yearField->setMaxLength(4);
+
+    ui->ListBox1->setModel(list1);
+    ui->ListBox2->setModel(list2);
+    ui->ListBox3->setModel(list3);
+
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
+    for (int i = 0; i < ui->PageControl1->count(); ++i)
+        ui->PageControl1->widget(i)->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveQuietly(); });
+
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::statePath(const QString &fileName) const
+{
+    return stateFilePath(BaseDir, fileName);
+}
+
+std::vector<SequenceStep> TMainForm::creationSequence()
+{
+    return {
+        {QStringLiteral("BaseDir"), [this] { captureBaseDir(); }},
+        {QStringLiteral("list1.dat"), [this] { stateFiles.loadListFile(*list1, statePath(QStringLiteral("list1.dat"))); }},
+        {QStringLiteral("list2.dat"), [this] { stateFiles.loadListFile(*list2, statePath(QStringLiteral("list2.dat"))); }},
+        {QStringLiteral("list3.dat"), [this] { stateFiles.loadTextStore(*ui->ListBox3, statePath(QStringLiteral("list3.dat"))); }},
+        {QStringLiteral("kimarune.ini"), [this] { stateFiles.loadPlacement(*this, statePath(QStringLiteral("kimarune.ini"))); }},
+        {QStringLiteral("calendar"), [this] { setCalendarSelectors(); }},
+    };
+}
+
+std::vector<SequenceStep> TMainForm::closeSequence()
+{
+    return {
+        {QStringLiteral("list1.dat"), [this] { stateFiles.saveListFile(*list1, statePath(QStringLiteral("list1.dat"))); }},
+        {QStringLiteral("list2.dat"), [this] { stateFiles.saveListFile(*list2, statePath(QStringLiteral("list2.dat"))); }},
+        {QStringLiteral("list3.dat"), [this] { stateFiles.saveTextStore(*ui->ListBox3, statePath(QStringLiteral("list3.dat"))); }},
+        {QStringLiteral("kimarune.ini"), [this] { stateFiles.savePlacement(*this, statePath(QStringLiteral("kimarune.ini"))); }},
+    };
+}
+
+void TMainForm::FormCreate()
+{
+    runSequence(creationSequence(), [](const QString &message) { Dialogs::current().exceptionBox(message); });
+}
+
+void TMainForm::FormShow() {}
+
+void TMainForm::FormClose(QCloseEvent *event)
+{
+    const bool saved =
+        runSequence(closeSequence(), [](const QString &message) { Dialogs::current().exceptionBox(message); });
+    event->setAccepted(saved);
+}
+
+// The session is ending: save what can be saved, and show nothing.
+void TMainForm::saveQuietly()
+{
+    runSequence(closeSequence(), [](const QString &) {});
+}
+
+void TMainForm::captureBaseDir()
+{
+    BaseDir = baseDirFor(QDir::currentPath());
+}
+
+void TMainForm::setCalendarSelectors()
+{
+    ui->MonthList->setCurrentIndex(ui->CCalendar1->month() - 1);
+    ui->YearUpDown->setValue(ui->CCalendar1->year());
+}
+
+void TMainForm::FormResize()
+{
+    // Below the minimum the window is set back at once; the frame is part of
+    // the window's size, so it is taken off what the client area may shrink to.
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(minimumWindowSize - frame);
+    const QSize outer = frameGeometry().size();
+    if (outer.width() < minimumWindowSize.width() || outer.height() < minimumWindowSize.height())
+        resize(size().expandedTo(minimumWindowSize - frame));
+
+    const std::array<QWidget *, 3> listPages{ui->TabSheet1, ui->TabSheet2, ui->TabSheet3};
+    const std::array<std::array<QPushButton *, 6>, 3> buttons{{
+        {ui->AddList1Btn, ui->EditList1Btn, ui->DelList1Btn, ui->CwList1Btn, ui->UpList1Btn, ui->DownList1Btn},
+        {ui->AddList2Btn, ui->EditList2Btn, ui->DelList2Btn, ui->CwList2Btn, ui->UpList2Btn, ui->DownList2Btn},
+        {ui->AddList3Btn, ui->EditList3Btn, ui->DelList3Btn, ui->CwList3Btn, ui->UpList3Btn, ui->DownList3Btn},
+    }};
+    const std::array<QWidget *, 3> lists{ui->ListBox1, ui->ListBox2, ui->ListBox3};
+
+    PageLayout layout;
+    for (size_t page = 0; page < 3; ++page) {
+        layout.listPages[page].page = listPages[page]->size();
+        for (size_t b = 0; b < 6; ++b)
+            layout.listPages[page].buttons[b] = buttons[page][b]->geometry();
+        layout.listPages[page].list = lists[page]->geometry();
+    }
+    layout.memo1 = ui->Memo1->geometry();
+    layout.page4 = ui->TabSheet4->size();
+    layout.listBox4 = ui->ListBox4->geometry();
+    layout.page5 = ui->TabSheet5->size();
+    layout.groupBox1 = ui->GroupBox1->geometry();
+    layout.monthList = ui->MonthList->geometry();
+    layout.calendar = ui->CCalendar1->geometry();
+
+    applyLayoutRules(layout);
+
+    for (size_t page = 0; page < 3; ++page) {
+        for (size_t b = 0; b < 6; ++b)
+            buttons[page][b]->setGeometry(layout.listPages[page].buttons[b]);
+        lists[page]->setGeometry(layout.listPages[page].list);
+    }
+    ui->Memo1->setGeometry(layout.memo1);
+    ui->ListBox4->setGeometry(layout.listBox4);
+    ui->GroupBox1->setGeometry(layout.groupBox1);
+    ui->CCalendar1->setGeometry(layout.calendar);
+
+    ui->PageControl1->repaint();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    runHandler([this] { FormResize(); });
+}
+
+// The pages take their new size after the window's own resize event, so the
+// layout also follows the page on show.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == ui->PageControl1->currentWidget())
+        runHandler([this] { FormResize(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        runHandler([this] { FormShow(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    FormClose(event);
+}
+
+// Enter presses the default button of the page on show; controls that use
+// Enter themselves (buttons, the memo, an open drop-down) never pass it here.
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        if (QPushButton *button = defaultButtonOf(ui->PageControl1->currentWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "Sequence.h"
+
+namespace Ui {
+class TMainForm;
+}
+class EntryListModel;
+class StateFileSteps;
+
+// The main window: wires the pages, the life cycle and the layout together.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // The creation sequence runs as the last act of construction.
+    explicit TMainForm(StateFileSteps &stateFiles, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    const QString &baseDir() const { return BaseDir; }
+
+    std::vector<SequenceStep> creationSequence();
+    std::vector<SequenceStep> closeSequence();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose(QCloseEvent *event);
+    void FormResize();
+
+    void captureBaseDir();
+    void setCalendarSelectors();
+    void saveQuietly();
+    QString statePath(const QString &fileName) const;
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    StateFileSteps &stateFiles;
+    EntryListModel *list1;
+    EntryListModel *list2;
+    EntryListModel *list3;
+    QString BaseDir;
+};

@@ -1,0 +1,59 @@
+#include "Application.h"
+#include "FileStateSteps.h"
+#include "FontSubstitutes.h"
+#include "TEditForm.h"
+#include "TMainForm.h"
+#include "Failure.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+void loadJapaneseButtonTexts(Application &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pokerotto.png"));
+    icon.addFile(QStringLiteral(":/pokerotto-16.png"));
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::unique_ptr<Application> app;
+    try {
+        app = std::make_unique<Application>(argc, argv);
+    } catch (...) {
+        std::fputs("pokerotto: the application could not start\n", stderr);
+        return 0;
+    }
+    try {
+        Application::setTitle(QStringLiteral("ぽけろっと"));
+        QApplication::setApplicationName(QStringLiteral("pokerotto"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("pokerotto"));
+        QApplication::setWindowIcon(applicationIcon());
+        loadJapaneseButtonTexts(*app);
+        installJapaneseFontSubstitutes();
+
+        FileStateSteps stateFiles;
+        TMainForm mainForm(stateFiles);
+        TEditForm editForm;
+        mainForm.show();
+        Application::exec();
+    } catch (...) {
+        reportCurrentFailure();
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "EntryArray.h"
+
+#include <QAbstractListModel>
+
+// The entries of one list control: their bytes are the truth, the view shows
+// them decoded.
+class EntryListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const EntryArray &entries() const { return m_entries; }
+    // Replaces every entry in one reset.
+    void setEntries(EntryArray entries);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    EntryArray m_entries;
+};

@@ -1,0 +1,105 @@
+#include "LayoutRules.h"
+
+#include <QTest>
+
+namespace {
+
+// The declared geometry of the window layout.
+PageLayout declaredLayout(QSize page)
+{
+    PageLayout layout;
+    for (ListPageLayout &listPage : layout.listPages) {
+        listPage.page = page;
+        listPage.buttons = {QRect(180, 8, 90, 25), QRect(180, 32, 90, 25), QRect(180, 64, 90, 25),
+                            QRect(180, 96, 90, 26), QRect(180, 128, 90, 17), QRect(180, 145, 90, 17)};
+        listPage.list = QRect(6, 8, 167, 155);
+    }
+    layout.listPages[2].list = QRect(6, 8, 167, 80);
+    layout.memo1 = QRect(6, 83, 167, 80);
+    layout.page4 = page;
+    layout.listBox4 = QRect(8, 48, 177, 113);
+    layout.page5 = page;
+    layout.groupBox1 = QRect(16, 8, 241, 153);
+    layout.monthList = QRect(16, 20, 81, 20);
+    layout.calendar = QRect(16, 50, 200, 95);
+    return layout;
+}
+
+} // namespace
+
+class LayoutRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fitsPages_data();
+    void fitsPages();
+    void readsWhatTheStoreMoved();
+};
+
+void LayoutRulesTest::fitsPages_data()
+{
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<int>("buttonLeft");
+    QTest::addColumn<QSize>("list12");
+    QTest::addColumn<QRect>("list3");
+    QTest::addColumn<QRect>("memo");
+    QTest::addColumn<int>("listBox4Height");
+    QTest::addColumn<QSize>("groupBox");
+    QTest::addColumn<QSize>("calendar");
+
+    QTest::newRow("declared 274x169") << QSize(274, 169) << 178 << QSize(166, 153) << QRect(6, 8, 166, 76)
+                                      << QRect(6, 84, 166, 76) << 113 << QSize(242, 153) << QSize(210, 93);
+    QTest::newRow("odd page-3 remainder") << QSize(274, 170) << 178 << QSize(166, 154) << QRect(6, 8, 166, 77)
+                                          << QRect(6, 85, 166, 77) << 114 << QSize(242, 154) << QSize(210, 94);
+    QTest::newRow("maximized 1912x1010") << QSize(1912, 1010) << 1816 << QSize(1804, 994)
+                                         << QRect(6, 8, 1804, 497) << QRect(6, 505, 1804, 497) << 954
+                                         << QSize(1880, 994) << QSize(1848, 934);
+    QTest::newRow("smaller than declared") << QSize(200, 100) << 104 << QSize(92, 84) << QRect(6, 8, 92, 42)
+                                           << QRect(6, 50, 92, 42) << 44 << QSize(168, 84) << QSize(136, 24);
+}
+
+void LayoutRulesTest::fitsPages()
+{
+    QFETCH(QSize, page);
+    QFETCH(int, buttonLeft);
+    QFETCH(QSize, list12);
+    QFETCH(QRect, list3);
+    QFETCH(QRect, memo);
+    QFETCH(int, listBox4Height);
+    QFETCH(QSize, groupBox);
+    QFETCH(QSize, calendar);
+
+    PageLayout layout = declaredLayout(page);
+    const PageLayout declared = layout;
+    applyLayoutRules(layout);
+
+    for (size_t p = 0; p < 3; ++p) {
+        for (size_t b = 0; b < 6; ++b) {
+            const QRect button = layout.listPages[p].buttons[b];
+            QCOMPARE(button.left(), buttonLeft);
+            QCOMPARE(button.size(), declared.listPages[p].buttons[b].size());
+            QCOMPARE(button.top(), declared.listPages[p].buttons[b].top());
+        }
+    }
+    QCOMPARE(layout.listPages[0].list, QRect(QPoint(6, 8), list12));
+    QCOMPARE(layout.listPages[1].list, QRect(QPoint(6, 8), list12));
+    QCOMPARE(layout.listPages[2].list, list3);
+    QCOMPARE(layout.memo1, memo);
+    QCOMPARE(layout.listBox4, QRect(8, 48, 177, listBox4Height));
+    QCOMPARE(layout.groupBox1, QRect(QPoint(16, 8), groupBox));
+    QCOMPARE(layout.calendar, QRect(QPoint(16, 50), calendar));
+    QCOMPARE(layout.monthList, declared.monthList);
+}
+
+// A stored short-text list may sit elsewhere; the rules read its place as it is.
+void LayoutRulesTest::readsWhatTheStoreMoved()
+{
+    PageLayout layout = declaredLayout(QSize(274, 169));
+    layout.listPages[2].list = QRect(20, 10, 50, 50);
+    applyLayoutRules(layout);
+    QCOMPARE(layout.listPages[2].list, QRect(20, 10, 178 - 6 - 20, (169 - 20) / 2));
+    QCOMPARE(layout.memo1.top(), 10 + 74);
+    QCOMPARE(layout.memo1.height(), 74);
+}
+
+QTEST_APPLESS_MAIN(LayoutRulesTest)
+#include "tst_layoutrules.moc"

@@ -1,0 +1,172 @@
+#include "AppError.h"
+#include "EntryListModel.h"
+#include "FakeDialogs.h"
+#include "Sequence.h"
+#include "StateFileSteps.h"
+#include "TMainForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Records every step it is asked to run and fails the ones it is told to.
+class RecordingSteps : public StateFileSteps {
+public:
+    QStringList calls;
+    QStringList failing;
+
+    void loadListFile(EntryListModel &, const QString &path) override { step(QStringLiteral("load"), path); }
+    void saveListFile(const EntryListModel &, const QString &path) override { step(QStringLiteral("save"), path); }
+    void loadTextStore(QListView &, const QString &path) override { step(QStringLiteral("load"), path); }
+    void saveTextStore(const QListView &, const QString &path) override { step(QStringLiteral("save"), path); }
+    void loadPlacement(QWidget &, const QString &path) override { step(QStringLiteral("load"), path); }
+    void savePlacement(QWidget &, const QString &path) override { step(QStringLiteral("save"), path); }
+
+private:
+    void step(const QString &verb, const QString &path)
+    {
+        const QString call = verb + QLatin1Char(' ') + QFileInfo(path).fileName();
+        calls << call;
+        if (failing.contains(call))
+            throw AppError(AppError::Kind::FOpen, QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path));
+    }
+};
+
+const QStringList allLoads{"load list1.dat", "load list2.dat", "load list3.dat", "load kimarune.ini"};
+const QStringList allSaves{"save list1.dat", "save list2.dat", "save list3.dat", "save kimarune.ini"};
+
+} // namespace
+
+class LifeCycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sequenceStopsAtFirstFailure_data();
+    void sequenceStopsAtFirstFailure();
+    void creationRunsInOrderWithPaths();
+    void failedCreationStepSkipsTheRest_data();
+    void failedCreationStepSkipsTheRest();
+    void failedCloseKeepsWindowOpenAndRetriesFromFirstStep();
+
+private:
+    QTemporaryDir dir;
+    QString previousDir;
+};
+
+void LifeCycleTest::init()
+{
+    previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+}
+
+void LifeCycleTest::cleanup()
+{
+    QDir::setCurrent(previousDir);
+}
+
+void LifeCycleTest::sequenceStopsAtFirstFailure_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<QString>("ran");
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("none fails") << -1 << "abc" << true;
+    QTest::newRow("first fails") << 0 << "a" << false;
+    QTest::newRow("middle fails") << 1 << "ab" << false;
+    QTest::newRow("last fails") << 2 << "abc" << false;
+}
+
+void LifeCycleTest::sequenceStopsAtFirstFailure()
+{
+    QFETCH(int, failing);
+    QFETCH(QString, ran);
+    QFETCH(bool, completed);
+
+    QString trace;
+    std::vector<SequenceStep> steps;
+    for (int i = 0; i < 3; ++i) {
+        const QChar name(u'a' + i);
+        steps.push_back({name, [&trace, name, i, failing] {
+                             trace += name;
+                             if (i == failing)
+                                 throw AppError(AppError::Kind::Other, QStringLiteral("step %1").arg(name));
+                         }});
+    }
+    QStringList reports;
+    QCOMPARE(runSequence(steps, [&](const QString &message) { reports << message; }), completed);
+    QCOMPARE(trace, ran);
+    QCOMPARE(reports, completed ? QStringList() : QStringList{QStringLiteral("step %1").arg(QChar(u'a' + failing))});
+}
+
+void LifeCycleTest::creationRunsInOrderWithPaths()
+{
+    FakeDialogs dialogs;
+    RecordingSteps steps;
+    TMainForm form(steps);
+
+    QCOMPARE(steps.calls, allLoads);
+    QCOMPARE(form.baseDir(), QDir::currentPath());
+    QVERIFY(dialogs.exceptions.isEmpty());
+    // The last step set the calendar selectors from the grid: today.
+    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
+    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), QDate::currentDate().year());
+}
+
+void LifeCycleTest::failedCreationStepSkipsTheRest_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QStringList>("ran");
+    QTest::newRow("list1") << "load list1.dat" << QStringList{"load list1.dat"};
+    QTest::newRow("list2") << "load list2.dat" << QStringList{"load list1.dat", "load list2.dat"};
+    QTest::newRow("store") << "load list3.dat" << allLoads.mid(0, 3);
+    QTest::newRow("placement") << "load kimarune.ini" << allLoads;
+}
+
+void LifeCycleTest::failedCreationStepSkipsTheRest()
+{
+    QFETCH(QString, failing);
+    QFETCH(QStringList, ran);
+
+    FakeDialogs dialogs;
+    RecordingSteps steps;
+    steps.failing << failing;
+    TMainForm form(steps);
+
+    QCOMPARE(steps.calls, ran);
+    QCOMPARE(dialogs.exceptions.size(), 1);
+    QVERIFY(dialogs.exceptions.first().contains(QDir::currentPath()));
+    // The calendar step is skipped too: the selectors keep their declared state.
+    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), -1);
+    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), 1900);
+}
+
+void LifeCycleTest::failedCloseKeepsWindowOpenAndRetriesFromFirstStep()
+{
+    FakeDialogs dialogs;
+    RecordingSteps steps;
+    TMainForm form(steps);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    steps.calls.clear();
+
+    steps.failing << QStringLiteral("save list2.dat");
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QCOMPARE(steps.calls, allSaves.mid(0, 2));
+    QCOMPARE(dialogs.exceptions.size(), 1);
+
+    steps.calls.clear();
+    steps.failing.clear();
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(steps.calls, allSaves);
+    QCOMPARE(dialogs.exceptions.size(), 1);
+}
+
+QTEST_MAIN(LifeCycleTest)
+#include "tst_lifecycle.moc"

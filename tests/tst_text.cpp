@@ -1,0 +1,131 @@
+#include "AppError.h"
+#include "BaseDir.h"
+#include "Cp932.h"
+#include "ExceptionText.h"
+
+#include <QTest>
+
+class TextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void decode_data();
+    void decode();
+    void encodeRefusesWhatCp932CannotHold();
+    void roundTripsEveryDoubleByteCharacter();
+    void exceptionBoxText_data();
+    void exceptionBoxText();
+    void baseDir_data();
+    void baseDir();
+};
+
+void TextTest::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("(^_^)") << QStringLiteral("(^_^)");
+    QTest::newRow("star") << QByteArray("\x81\x99") << QStringLiteral("☆");
+    QTest::newRow("half-width katakana") << QByteArray("\xCC\xA7\xB2\xD9") << QStringLiteral("ﾌｧｲﾙ");
+    QTest::newRow("wave dash") << QByteArray("\x81\x60") << QStringLiteral("～");
+    QTest::newRow("NEC row 13") << QByteArray("\x87\x40") << QStringLiteral("①");
+    QTest::newRow("line break kept") << QByteArray("A\r\nB") << QStringLiteral("A\r\nB");
+    QTest::newRow("lone lead byte at end") << QByteArray("a\x81") << QStringLiteral("a\uFFFD");
+    QTest::newRow("bad trail byte") << QByteArray("\x81\x20z") << QStringLiteral("\uFFFD z");
+    QTest::newRow("undefined single byte") << QByteArray("\xA0x") << QStringLiteral("\uFFFDx");
+}
+
+void TextTest::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(Cp932::decode(bytes), text);
+}
+
+void TextTest::encodeRefusesWhatCp932CannotHold()
+{
+    const Cp932::Encoding ok = Cp932::encode(u"顔（＾＿＾）ﾉ");
+    QVERIFY(!ok.unencodable);
+    QCOMPARE(ok.bytes, QByteArray("\x8a\xe7\x81\x69\x81\x4f\x81\x51\x81\x4f\x81\x6a\xc9"));
+
+    const Cp932::Encoding emoji = Cp932::encode(QStringLiteral("a😀b"));
+    QCOMPARE(emoji.unencodable, std::optional<char32_t>(U'😀'));
+
+    try {
+        Cp932::encodeTyped(QStringLiteral("ok 😀"));
+        QFAIL("an emoji must be refused");
+    } catch (const AppError &error) {
+        QVERIFY(error.message().contains(QStringLiteral("😀")));
+        QVERIFY(error.message().contains(QStringLiteral("U+1F600")));
+    }
+}
+
+// Every two-byte code the converter knows comes back as the same bytes.
+void TextTest::roundTripsEveryDoubleByteCharacter()
+{
+    int checked = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const QByteArray bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const QString text = Cp932::decode(bytes);
+            if (text.contains(QChar(0xFFFD)))
+                continue;
+            const Cp932::Encoding back = Cp932::encode(text);
+            // Codes with a duplicate (NEC and IBM rows) map back to one of them.
+            QVERIFY2(!back.unencodable, bytes.toHex().constData());
+            QCOMPARE(Cp932::decode(back.bytes), text);
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 7000);
+}
+
+void TextTest::exceptionBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("ends with full stop") << QStringLiteral("done.") << QStringLiteral("done.");
+    QTest::newRow("ends below full stop") << QStringLiteral("a,") << QStringLiteral("a,");
+    QTest::newRow("ends with slash") << QStringLiteral("/tmp/") << QStringLiteral("/tmp/.");
+    QTest::newRow("ends with digit") << QStringLiteral("x 1") << QStringLiteral("x 1.");
+    QTest::newRow("ends with letter") << QStringLiteral("list1.dat") << QStringLiteral("list1.dat.");
+    QTest::newRow("half-width katakana") << QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ")
+                                          << QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ.");
+    QTest::newRow("double-byte") << QStringLiteral("ﾌｧｲﾙ /a は開けません") << QStringLiteral("ﾌｧｲﾙ /a は開けません.");
+    QTest::newRow("ideographic full stop") << QStringLiteral("終わり。") << QStringLiteral("終わり。.");
+    QTest::newRow("not in code page 932") << QStringLiteral("smile 😀") << QStringLiteral("smile 😀.");
+}
+
+void TextTest::exceptionBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(::exceptionBoxText(message), shown);
+}
+
+void TextTest::baseDir_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("baseDir");
+    QTest::addColumn<QString>("list1");
+    QTest::newRow("posix root") << "/" << "" << "/list1.dat";
+    QTest::newRow("posix nested") << "/home/u/kao" << "/home/u/kao" << "/home/u/kao/list1.dat";
+    QTest::newRow("posix trailing separator") << "/home/u/" << "/home/u" << "/home/u/list1.dat";
+    QTest::newRow("drive root") << "C:\\" << "C:" << "C:\\list1.dat";
+    QTest::newRow("lower-case drive") << "d:\\tools" << "D:\\tools" << "D:\\tools\\list1.dat";
+    QTest::newRow("drive nested") << "D:\\Tools\\Toys" << "D:\\Tools\\Toys" << "D:\\Tools\\Toys\\list1.dat";
+    QTest::newRow("drive trailing separator") << "D:\\Tools\\" << "D:\\Tools" << "D:\\Tools\\list1.dat";
+    const QString longDir = QLatin1Char('/') + QString(300, QLatin1Char('x'));
+    QTest::newRow("longer than 255") << longDir << longDir << longDir + "/list1.dat";
+}
+
+void TextTest::baseDir()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, baseDir);
+    QFETCH(QString, list1);
+    QCOMPARE(baseDirFor(current), baseDir);
+    QCOMPARE(stateFilePath(baseDirFor(current), QStringLiteral("list1.dat")), list1);
+}
+
+QTEST_GUILESS_MAIN(TextTest)
+#include "tst_text.moc"
