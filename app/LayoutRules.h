@@ -24,7 +24,8 @@ struct PageLayout {
     QRect calendar;   // inside groupBox1
 };
 
-// The smallest outer size of the main window.
+// The main window's outer size as declared, and the smallest it may become.
+inline constexpr QSize declaredWindowSize{290, 240};
 inline constexpr QSize minimumWindowSize{290, 240};
 
 // Fits the pages' controls to the pages' sizes, step by step in the fixed

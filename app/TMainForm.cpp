@@ -52,6 +52,7 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
         ui->PageControl1->widget(i)->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveQuietly(); });
 
+    setOuterSize(declaredWindowSize);
     FormCreate();
 }
 
@@ -115,15 +116,33 @@ void TMainForm::setCalendarSelectors()
     ui->YearUpDown->setValue(ui->CCalendar1->year());
 }
 
+void TMainForm::setOuterSize(QSize size)
+{
+    pendingOuterSize = size;
+    resize(size - knownFrame);
+}
+
+void TMainForm::followFrame()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == knownFrame)
+        return;
+    knownFrame = frame;
+    // The window manager then stops a drag at the minimum too.
+    setMinimumSize(minimumWindowSize - frame);
+    if (pendingOuterSize && frame != QSize(0, 0)) {
+        resize(*pendingOuterSize - frame);
+        pendingOuterSize.reset();
+    }
+}
+
 void TMainForm::FormResize()
 {
-    // Below the minimum the window is set back at once; the frame is part of
-    // the window's size, so it is taken off what the client area may shrink to.
+    // Below the minimum the window is set back at once.
     const QSize frame = frameGeometry().size() - size();
-    setMinimumSize(minimumWindowSize - frame);
     const QSize outer = frameGeometry().size();
     if (outer.width() < minimumWindowSize.width() || outer.height() < minimumWindowSize.height())
-        resize(size().expandedTo(minimumWindowSize - frame));
+        resize(outer.expandedTo(minimumWindowSize) - frame);
 
     const std::array<QWidget *, 3> listPages{ui->TabSheet1, ui->TabSheet2, ui->TabSheet3};
     const std::array<std::array<QPushButton *, 6>, 3> buttons{{
@@ -176,6 +195,12 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize && watched == ui->PageControl1->currentWidget())
         runHandler([this] { FormResize(); });
     return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    followFrame();
 }
 
 void TMainForm::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Sequence.h"
@@ -23,6 +24,10 @@ public:
 
     const QString &baseDir() const { return BaseDir; }
 
+    // Sizes the window by its outer frame. The frame is known only once the
+    // window manager has framed the window, so until then the size waits.
+    void setOuterSize(QSize size);
+
     std::vector<SequenceStep> creationSequence();
     std::vector<SequenceStep> closeSequence();
 
@@ -31,6 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -43,6 +49,7 @@ private:
     void setCalendarSelectors();
     void saveQuietly();
     QString statePath(const QString &fileName) const;
+    void followFrame();
 
     std::unique_ptr<Ui::TMainForm> ui;
     StateFileSteps &stateFiles;
@@ -50,4 +57,6 @@ private:
     EntryListModel *list2;
     EntryListModel *list3;
     QString BaseDir;
+    std::optional<QSize> pendingOuterSize;
+    QSize knownFrame;
 };

@@ -1,14 +1,214 @@
+#include "AppError.h"
+#include "Application.h"
 #include "FakeDialogs.h"
 #include "FileStateSteps.h"
 #include "TMainForm.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw AppError(AppError::Kind::Other, QStringLiteral("壊れました"));
+        return QObject::event(event);
+    }
+};
+
+} // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void init();
+    void cleanup();
+    void declaresTheWindow();
+    void hintsComeFromTheNearestAncestor_data();
+    void hintsComeFromTheNearestAncestor();
+    void enterPressesTheDefaultButtonOfThePageOnShow();
+    void mnemonicsWorkOnThePageOnShowOnly();
+    void resizeFitsEveryPage_data();
+    void resizeFitsEveryPage();
+    void failureInAnEventReachesTheExceptionBox();
+
+private:
+    template <typename T>
+    T *child(const char *name) const
+    {
+        T *widget = form->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QTabWidget *pages() const { return child<QTabWidget>("PageControl1"); }
+
+    std::unique_ptr<FakeDialogs> dialogs;
+    FileStateSteps stateFiles;
+    std::unique_ptr<TMainForm> form;
 };
 
-QTEST_MAIN(MainFormTest)
+void MainFormTest::init()
+{
+    dialogs = std::make_unique<FakeDialogs>();
+    form = std::make_unique<TMainForm>(stateFiles);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void MainFormTest::cleanup()
+{
+    form.reset();
+    dialogs.reset();
+}
+
+void MainFormTest::declaresTheWindow()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("ぽけろっと"));
+    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(pages()->currentIndex(), 0);
+    QCOMPARE(pages()->count(), 6);
+    QVERIFY(!child<QWidget>("DummyEdit")->isVisible());
+    QVERIFY(!child<QWidget>("AnsEdit")->isVisible());
+    // The year field is the spin box's own line edit.
+    QCOMPARE(child<QLineEdit>("Edit1")->maxLength(), 4);
+    QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Version 1.10"));
+}
+
+void MainFormTest::hintsComeFromTheNearestAncestor_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("own hint") << "AddList1Btn" << 0 << "リストに顔文字を追加します";
+    QTest::newRow("list 1 shows its page's") << "ListBox1" << 0 << "顔文字を扱えます";
+    QTest::newRow("list 2 shows its page's") << "ListBox2" << 1 << "顔文字を扱えます";
+    QTest::newRow("short-text list") << "ListBox3" << 2 << "短文を選択します";
+    QTest::newRow("game selector") << "ComboBox1" << 3 << "文字当てゲーム";
+    QTest::newRow("game history") << "ListBox4" << 3 << "文字当てゲーム";
+    QTest::newRow("label in group box") << "Label2" << 4 << "カレンダー";
+    QTest::newRow("month list") << "MonthList" << 4 << "月を選択します";
+    QTest::newRow("version label") << "Label1" << 5 << "制作情報です";
+    QTest::newRow("tab strip") << "" << 0 << "使用する項目を選択してください";
+}
+
+void MainFormTest::hintsComeFromTheNearestAncestor()
+{
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(QString, hint);
+
+    pages()->setCurrentIndex(page);
+    QWidget *target = control.isEmpty() ? static_cast<QWidget *>(pages()->findChild<QTabBar *>())
+                                        : form->findChild<QWidget *>(control);
+    QVERIFY(target);
+    if (auto *view = qobject_cast<QAbstractScrollArea *>(target))
+        target = view->viewport();
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    QTRY_COMPARE(QToolTip::text(), hint);
+    QToolTip::hideText();
+}
+
+void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
+{
+    QSignalSpy copy1(child<QPushButton>("CwList1Btn"), &QPushButton::clicked);
+    QSignalSpy add1(child<QPushButton>("AddList1Btn"), &QPushButton::clicked);
+    QSignalSpy copy3(child<QPushButton>("CwList3Btn"), &QPushButton::clicked);
+
+    child<QWidget>("ListBox1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(copy1.count(), 1);
+
+    // Shift+Enter presses nothing; a focused button presses itself.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    child<QWidget>("AddList1Btn")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(add1.count(), 1);
+    QCOMPARE(copy1.count(), 1);
+
+    pages()->setCurrentIndex(2);
+    child<QWidget>("ListBox3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(copy3.count(), 1);
+
+    // Page 4 has no default button.
+    pages()->setCurrentIndex(3);
+    child<QWidget>("ListBox4")->setFocus();
+    QSignalSpy guess(child<QPushButton>("Button1"), &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(guess.count() + copy1.count() + copy3.count(), 2);
+}
+
+void MainFormTest::mnemonicsWorkOnThePageOnShowOnly()
+{
+    for (int page = 0; page < 3; ++page) {
+        pages()->setCurrentIndex(page);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int list = 1; list <= 3; ++list)
+            spies.push_back(std::make_unique<QSignalSpy>(
+                child<QPushButton>(QStringLiteral("DelList%1Btn").arg(list).toLatin1()), &QPushButton::clicked));
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+        for (int list = 0; list < 3; ++list)
+            QTRY_COMPARE(spies[list]->count(), list == page ? 1 : 0);
+    }
+}
+
+void MainFormTest::resizeFitsEveryPage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("large") << QSize(900, 700);
+    QTest::newRow("wide and low") << QSize(800, 300);
+}
+
+void MainFormTest::resizeFitsEveryPage()
+{
+    QFETCH(QSize, size);
+    form->resize(size);
+    for (int index = 0; index < 6; ++index) {
+        pages()->setCurrentIndex(index);
+        QTRY_COMPARE(pages()->currentWidget()->size().width() > 500, true);
+    }
+    pages()->setCurrentIndex(0);
+    const QSize page = pages()->currentWidget()->size();
+    for (const char *button : {"AddList1Btn", "DownList2Btn", "CwList3Btn"})
+        QCOMPARE(child<QWidget>(button)->geometry().right() + 1, page.width() - 6);
+    QCOMPARE(child<QWidget>("ListBox1")->geometry(), QRect(6, 8, page.width() - 96 - 12, page.height() - 16));
+    const int half = (page.height() - 16) / 2;
+    QCOMPARE(child<QWidget>("ListBox3")->height(), half);
+    QCOMPARE(child<QWidget>("Memo1")->geometry(), QRect(6, 8 + half, page.width() - 96 - 12, half));
+    QCOMPARE(child<QWidget>("ListBox4")->geometry().bottom() + 1, page.height() - 8);
+    QCOMPARE(child<QWidget>("GroupBox1")->geometry(), QRect(16, 8, page.width() - 32, page.height() - 16));
+    QCOMPARE(child<QWidget>("CCalendar1")->size(), QSize(page.width() - 64, page.height() - 16 - 60));
+}
+
+// The safety net of the event loop: a failure shows the box and the program goes on.
+void MainFormTest::failureInAnEventReachesTheExceptionBox()
+{
+    ThrowingObject object;
+    QEvent event(QEvent::User);
+    QCOMPARE(QApplication::sendEvent(&object, &event), false);
+    QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("壊れました")});
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_mainform.moc"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real main window under a window manager: title, stacking, its outer size,
+# the minimum size, maximizing, and a close request that ends the program.
+set -u
+here=$(dirname "$(readlink -f "$0")")
+. "$here/x11lib.sh"
+program=$(readlink -f "$1")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$program" &
+pid=$!
+id=$(main_window) || fail "the main window did not appear"
+
+xprop -id "$id" _NET_WM_NAME | grep -q '"ぽけろっと"' || fail "title"
+xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not always on top"
+wait_for "290 240" outer_size "$id" || fail "declared outer size"
+
+# Smaller than the minimum in both directions, then only in width.
+xdotool windowsize "$id" 100 100
+wait_for "290 240" outer_size "$id" || fail "minimum size"
+xdotool windowsize "$id" 200 400
+sleep 0.3
+read -r ow oh < <(outer_size "$id")
+[ "$ow" = 290 ] || fail "width set back to 290, got $ow"
+[ "$oh" -gt 400 ] || fail "height kept as dragged, got $oh"
+
+# A double click on the caption maximizes.
+read -r cx cy < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+read -r _ _ top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+xdotool mousemove $((cx + 60)) $((cy - top / 2)) click --repeat 2 --delay 80 1
+wait_for 1 sh -c "xprop -id $id _NET_WM_STATE | grep -c _NET_WM_STATE_MAXIMIZED_HORZ" || fail "maximize"
+read -r mw mh < <(outer_size "$id")
+[ "$mw" -ge 1200 ] && [ "$mh" -ge 700 ] || fail "maximized size $mw x $mh"
+
+# A close request from the window manager ends the program with 0.
+xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
+wait "$pid" || fail "exit code $?"
+echo "PASS: window"

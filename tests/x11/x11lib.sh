@@ -1,0 +1,36 @@
+# Helpers for tests that drive the real program from outside, as a user would.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits for the program's main window and prints its id.
+main_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name '^ぽけろっと$' 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Prints "width height" of the window's outer frame, frame and caption included.
+outer_size() {
+  local id=$1 w h l r t b
+  w=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$id" | awk '/Height:/ {print $2}')
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((w + l + r)) $((h + t + b))"
+}
+
+# Waits until a command's output equals the expected text.
+wait_for() {
+  local expected=$1; shift
+  local got=""
+  for _ in $(seq 50); do
+    got=$("$@" 2>/dev/null)
+    [ "$got" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  echo "expected '$expected', got '$got' from: $*" >&2
+  return 1
+}
