@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "FakeDialogs.h"
 #include "FileStateSteps.h"
+#include "FontSubstitutes.h"
 #include "TMainForm.h"
 
 #include <QLabel>
@@ -85,6 +86,10 @@ void MainFormTest::declaresTheWindow()
     // The year field is the spin box's own line edit.
     QCOMPARE(child<QLineEdit>("Edit1")->maxLength(), 4);
     QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral("Version 1.10"));
+    // The layout's face names show in the installed Japanese faces.
+    QVERIFY(QFontInfo(child<QWidget>("ListBox1")->font()).family().startsWith(QLatin1String("IPA")));
+    QVERIFY(QFontInfo(child<QWidget>("ComboBox1")->font()).family().startsWith(QLatin1String("IPA")));
+    QVERIFY(QFontInfo(form->font()).family().startsWith(QLatin1String("IPA")));
 }
 
 void MainFormTest::hintsComeFromTheNearestAncestor_data()
@@ -143,6 +148,11 @@ void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
     child<QWidget>("ListBox3")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(copy3.count(), 1);
+    // The preview takes the Enter itself.
+    child<QWidget>("Memo1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(copy3.count(), 1);
 
     // Page 4 has no default button.
     pages()->setCurrentIndex(3);
@@ -207,6 +217,7 @@ void MainFormTest::failureInAnEventReachesTheExceptionBox()
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    installJapaneseFontSubstitutes();
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);
 }
