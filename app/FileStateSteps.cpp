@@ -1,9 +1,73 @@
 #include "FileStateSteps.h"
 
-// The file formats come next; until then the steps keep nothing.
-void FileStateSteps::loadListFile(EntryListModel &, const QString &) {}
-void FileStateSteps::saveListFile(const EntryListModel &, const QString &) {}
-void FileStateSteps::loadTextStore(QListView &, const QString &) {}
-void FileStateSteps::saveTextStore(const QListView &, const QString &) {}
-void FileStateSteps::loadPlacement(QWidget &, const QString &) {}
-void FileStateSteps::savePlacement(QWidget &, const QString &) {}
+#include "EntryListModel.h"
+#include "ListFile.h"
+#include "Placement.h"
+#include "StateFile.h"
+#include "TMainForm.h"
+
+#include <QFileInfo>
+#include <QListView>
+
+void FileStateSteps::loadListFile(EntryListModel &list, const QString &path)
+{
+    ListFileContent content = readListFile(StateFile::read(path));
+    list.setEntries(std::move(content.entries));
+    readings.insert(path, {content.complete, list.revision()});
+}
+
+void FileStateSteps::saveListFile(const EntryListModel &list, const QString &path)
+{
+    save(path, list.revision(), writeListFile(list.entries()));
+}
+
+void FileStateSteps::loadTextStore(QListView &listBox3, const QString &path)
+{
+    const QByteArray bytes = StateFile::read(path);
+    const auto *entries = static_cast<const EntryListModel *>(listBox3.model());
+    // The store can clear the list's click handler but never bind one.
+    const auto clearClickHandler = [&listBox3] {
+        QObject::disconnect(&listBox3, nullptr, listBox3.window(), nullptr);
+        QObject::disconnect(listBox3.selectionModel(), nullptr, listBox3.window(), nullptr);
+    };
+    try {
+        readListBox3Store(bytes, listBox3, listBox3Record, clearClickHandler);
+    } catch (...) {
+        readings.insert(path, {false, entries->revision()});
+        throw;
+    }
+    readings.insert(path, {true, entries->revision()});
+}
+
+void FileStateSteps::saveTextStore(const QListView &listBox3, const QString &path)
+{
+    const auto *entries = static_cast<const EntryListModel *>(listBox3.model());
+    save(path, entries->revision(), writeListBox3Store(listBox3, listBox3Record));
+}
+
+void FileStateSteps::loadPlacement(TMainForm &window, const QString &path)
+{
+    const std::optional<QByteArray> bytes = StateFile::readQuietly(path);
+    if (!bytes)
+        return;
+    if (const std::optional<Placement> placement = readPlacement(*bytes))
+        window.applyPlacement(*placement);
+}
+
+void FileStateSteps::savePlacement(TMainForm &window, const QString &path)
+{
+    StateFile::writeQuietly(path, [&window] { return writePlacement(window.takeNormalPlacement()); });
+}
+
+void FileStateSteps::save(const QString &path, quint64 revision, const QByteArray &bytes)
+{
+    const Reading reading = readings.value(path);
+    if (!reading.complete && QFileInfo(path).isFile()) {
+        if (revision == reading.revision)
+            return;
+        StateFile::write(path + QStringLiteral(".bak"), StateFile::read(path));
+    }
+    StateFile::write(path, bytes);
+    // The file now holds the list: a later close replaces it as usual.
+    readings.insert(path, {true, revision});
+}

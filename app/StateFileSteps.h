@@ -4,7 +4,7 @@
 
 class EntryListModel;
 class QListView;
-class QWidget;
+class TMainForm;
 
 // The state-file steps of the creation and close sequences. Each raises
 // AppError on failure, except the placement steps, which never fail.
@@ -16,6 +16,6 @@ public:
     virtual void saveListFile(const EntryListModel &list, const QString &path) = 0;
     virtual void loadTextStore(QListView &listBox3, const QString &path) = 0;
     virtual void saveTextStore(const QListView &listBox3, const QString &path) = 0;
-    virtual void loadPlacement(QWidget &window, const QString &path) = 0;
-    virtual void savePlacement(QWidget &window, const QString &path) = 0;
+    virtual void loadPlacement(TMainForm &window, const QString &path) = 0;
+    virtual void savePlacement(TMainForm &window, const QString &path) = 0;
 };

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -46,6 +48,9 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     ui->ListBox1->setModel(list1);
     ui->ListBox2->setModel(list2);
     ui->ListBox3->setModel(list3);
+    list1->setRowHeight(13);
+    list2->setRowHeight(13);
+    list3->setRowHeight(12);
 
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
     for (int i = 0; i < ui->PageControl1->count(); ++i)
@@ -119,21 +124,55 @@ void TMainForm::setCalendarSelectors()
 void TMainForm::setOuterSize(QSize size)
 {
     pendingOuterSize = size;
-    resize(size - knownFrame);
+    resize(size.shrunkBy(normalFrame));
 }
 
 void TMainForm::followFrame()
 {
-    const QSize frame = frameGeometry().size() - size();
-    if (frame == knownFrame)
+    if (windowState() != Qt::WindowNoState || !windowHandle())
         return;
-    knownFrame = frame;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == normalFrame)
+        return;
+    normalFrame = frame;
     // The window manager then stops a drag at the minimum too.
-    setMinimumSize(minimumWindowSize - frame);
-    if (pendingOuterSize && frame != QSize(0, 0)) {
-        resize(*pendingOuterSize - frame);
+    setMinimumSize(minimumWindowSize.shrunkBy(frame));
+    if (pendingOuterSize) {
+        resize(pendingOuterSize->shrunkBy(frame));
         pendingOuterSize.reset();
     }
+}
+
+void TMainForm::applyPlacement(const Placement &placement)
+{
+    setOuterSize(QSize(placement.width, placement.height));
+    move(placement.left, placement.top);
+    repaint();
+    switch (placement.state) {
+    case Placement::Normal:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case Placement::Minimized:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case Placement::Maximized:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+Placement TMainForm::takeNormalPlacement()
+{
+    const Qt::WindowStates states = windowState();
+    const Placement::State noted = states & Qt::WindowMinimized   ? Placement::Minimized
+                                   : states & Qt::WindowMaximized ? Placement::Maximized
+                                                                  : Placement::Normal;
+    // Qt keeps the normal bounds while maximized, so they need not wait for
+    // the window manager to restore the window.
+    const QRect outer = normalGeometry().marginsAdded(normalFrame);
+    setWindowState(Qt::WindowNoState);
+    repaint();
+    return {outer.width(), outer.height(), outer.left(), outer.top(), noted};
 }
 
 void TMainForm::FormResize()
@@ -203,6 +242,13 @@ void TMainForm::moveEvent(QMoveEvent *event)
     followFrame();
 }
 
+void TMainForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followFrame();
+}
+
 void TMainForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -221,7 +267,9 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (enter && plain) {
+    // The preview is a memo: Enter is its own even while it is read-only.
+    const bool memoHasFocus = qobject_cast<QPlainTextEdit *>(focusWidget()) != nullptr;
+    if (enter && plain && !memoHasFocus) {
         if (QPushButton *button = defaultButtonOf(ui->PageControl1->currentWidget())) {
             button->animateClick();
             return;

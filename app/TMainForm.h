@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "Placement.h"
 #include "Sequence.h"
 
 namespace Ui {
@@ -28,6 +30,12 @@ public:
     // window manager has framed the window, so until then the size waits.
     void setOuterSize(QSize size);
 
+    // The stored placement: outer bounds of the normal state, then the state.
+    void applyPlacement(const Placement &placement);
+    // Notes the state, returns the window to the normal state and gives its
+    // outer bounds there with the noted state.
+    Placement takeNormalPlacement();
+
     std::vector<SequenceStep> creationSequence();
     std::vector<SequenceStep> closeSequence();
 
@@ -37,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,5 +67,5 @@ private:
     EntryListModel *list3;
     QString BaseDir;
     std::optional<QSize> pendingOuterSize;
-    QSize knownFrame;
+    QMargins normalFrame;
 };

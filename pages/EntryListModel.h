@@ -15,9 +15,18 @@ public:
     // Replaces every entry in one reset.
     void setEntries(EntryArray entries);
 
+    // Counts the changes of the entries, so a save can tell whether the list
+    // changed since it was read.
+    quint64 revision() const { return m_revision; }
+
+    // The height of every row in pixels; 0 leaves it to the style.
+    void setRowHeight(int height);
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
     EntryArray m_entries;
+    quint64 m_revision = 0;
+    int m_rowHeight = 0;
 };

@@ -24,8 +24,8 @@ public:
     void saveListFile(const EntryListModel &, const QString &path) override { step(QStringLiteral("save"), path); }
     void loadTextStore(QListView &, const QString &path) override { step(QStringLiteral("load"), path); }
     void saveTextStore(const QListView &, const QString &path) override { step(QStringLiteral("save"), path); }
-    void loadPlacement(QWidget &, const QString &path) override { step(QStringLiteral("load"), path); }
-    void savePlacement(QWidget &, const QString &path) override { step(QStringLiteral("save"), path); }
+    void loadPlacement(TMainForm &, const QString &path) override { step(QStringLiteral("load"), path); }
+    void savePlacement(TMainForm &, const QString &path) override { step(QStringLiteral("save"), path); }
 
 private:
     void step(const QString &verb, const QString &path)

@@ -65,6 +65,7 @@ void MainFormTest::init()
 {
     dialogs = std::make_unique<FakeDialogs>();
     form = std::make_unique<TMainForm>(stateFiles);
+    dialogs->exceptions.clear(); // no state files here
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -151,7 +152,7 @@ void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
     // The preview takes the Enter itself.
     child<QWidget>("Memo1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(50);
+    QTest::qWait(300); // longer than a button's animated click
     QCOMPARE(copy3.count(), 1);
 
     // Page 4 has no default button.
@@ -159,8 +160,10 @@ void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
     child<QWidget>("ListBox4")->setFocus();
     QSignalSpy guess(child<QPushButton>("Button1"), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(50);
-    QCOMPARE(guess.count() + copy1.count() + copy3.count(), 2);
+    QTest::qWait(300); // longer than a button's animated click
+    QCOMPARE(guess.count(), 0);
+    QCOMPARE(copy1.count(), 1);
+    QCOMPARE(copy3.count(), 1);
 }
 
 void MainFormTest::mnemonicsWorkOnThePageOnShowOnly()

@@ -10,8 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# A first start in an empty folder reports the missing list1.dat once.
 "$program" &
 pid=$!
+box=$(exception_box) || fail "no exception box for the missing list1.dat"
+xdotool windowactivate --sync "$box" key Return
 id=$(main_window) || fail "the main window did not appear"
 
 xprop -id "$id" _NET_WM_NAME | grep -q '"ぽけろっと"' || fail "title"
@@ -39,5 +42,19 @@ read -r mw mh < <(outer_size "$id")
 xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
+wait "$pid" || fail "exit code $?"
+
+for f in list1.dat list2.dat list3.dat kimarune.ini; do [ -f "$f" ] || fail "$f not written"; done
+# Closed while maximized: the normal bounds and state 2.
+read -r sw sh _ _ state < <(od -An -v -w20 -t d4 kimarune.ini)
+[ "$sw $sh $state" = "290 $oh 2" ] || fail "placement holds $sw $sh state $state, not 290 $oh 2"
+
+# The next start reads everything without a box and comes up maximized.
+"$program" &
+pid=$!
+id=$(main_window) || fail "the main window did not appear again"
+wait_for 1 sh -c "xprop -id $id _NET_WM_STATE | grep -c _NET_WM_STATE_MAXIMIZED_HORZ" || fail "not maximized at start"
+[ -z "$(for w in $(titled_windows); do is_dialog "$w" && echo "$w"; done)" ] || fail "a box at the second start"
+xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
 wait "$pid" || fail "exit code $?"
 echo "PASS: window"

@@ -2,12 +2,37 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Waits for the program's main window and prints its id.
-main_window() {
-  local id=""
+# The visible windows titled with the application title: the main window
+# and any exception box.
+titled_windows() {
+  xdotool search --onlyvisible --name '^ぽけろっと$' 2>/dev/null
+}
+
+is_dialog() {
+  xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+
+# Waits for an exception box, prints its id.
+exception_box() {
+  local id
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^ぽけろっと$' 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+    for id in $(titled_windows); do
+      is_dialog "$id" && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the program's main window (with no box in front) and prints its id.
+main_window() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(titled_windows); do
+      is_dialog "$id" && continue
+      echo "$id"
+      return 0
+    done
     sleep 0.1
   done
   return 1

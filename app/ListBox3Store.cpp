@@ -1,0 +1,230 @@
+#include "ListBox3Store.h"
+
+#include "Cp932.h"
+#include "EntryListModel.h"
+
+#include <QApplication>
+#include <QListView>
+
+namespace {
+
+constexpr qint32 clWindowText = qint32(0x80000008u);
+constexpr qint32 clNone = 0x1FFFFFFF;
+
+QColor colourOf(qint32 value, const QPalette &palette)
+{
+    if (value == clNone)
+        return palette.color(QPalette::Text);
+    if (quint32(value) & 0x80000000u) {
+        // System colours: the few a list uses, the rest as window text.
+        switch (quint32(value) & 0xFF) {
+        case 5: return palette.color(QPalette::Base);
+        case 13: return palette.color(QPalette::Highlight);
+        case 14: return palette.color(QPalette::HighlightedText);
+        case 15: return palette.color(QPalette::Button);
+        case 17: return palette.color(QPalette::PlaceholderText);
+        default: return palette.color(QPalette::WindowText);
+        }
+    }
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+Qt::CursorShape cursorOf(qint32 value)
+{
+    switch (value) {
+    case -1: return Qt::BlankCursor;
+    case -3: return Qt::CrossCursor;
+    case -4: return Qt::IBeamCursor;
+    case -5: return Qt::SizeAllCursor;
+    case -6: return Qt::SizeBDiagCursor;
+    case -7: return Qt::SizeVerCursor;
+    case -8: return Qt::SizeFDiagCursor;
+    case -9: return Qt::SizeHorCursor;
+    case -10: return Qt::UpArrowCursor;
+    case -11: case -17: return Qt::WaitCursor;
+    case -12: case -16: return Qt::DragMoveCursor;
+    case -13: case -18: return Qt::ForbiddenCursor;
+    case -14: return Qt::SplitHCursor;
+    case -15: return Qt::SplitVCursor;
+    case -19: return Qt::BusyCursor;
+    case -20: return Qt::WhatsThisCursor;
+    case -21: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+// Places the list at a position of its page's tab order.
+void setTabPosition(QListView &list, int position)
+{
+    QWidget *page = list.parentWidget();
+    QList<QWidget *> chain;
+    for (QWidget *w = page->nextInFocusChain(); w != page && chain.size() < 1000; w = w->nextInFocusChain())
+        if (w->parentWidget() == page && w->focusPolicy() & Qt::TabFocus)
+            chain << w;
+    chain.removeAll(&list);
+    chain.insert(std::clamp<qsizetype>(position, 0, chain.size()), &list);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+class ListBox3Sink : public TextStoreSink {
+public:
+    ListBox3Sink(QListView &list, ListBox3Record &record, const std::function<void()> &clearClickHandler)
+        : list(list), record(record.content), clearClickHandler(clearClickHandler)
+    {
+    }
+
+    void setName(const QByteArray &name) override { list.setObjectName(QString::fromLatin1(name)); }
+
+    void setEntries(EntryArray entries) override
+    {
+        static_cast<EntryListModel *>(list.model())->setEntries(std::move(entries));
+    }
+
+    void setProperty(StoreProperty property, const StoreValue &value) override
+    {
+        const auto number = [&] { return std::get<qint32>(value); };
+        const auto flag = [&] { return std::get<bool>(value); };
+        const auto text = [&] { return std::get<QByteArray>(value); };
+        QRect bounds = list.geometry();
+        QFont font = list.font();
+        switch (property) {
+        case StoreProperty::Left: bounds.moveLeft(number()); list.setGeometry(bounds); break;
+        case StoreProperty::Top: bounds.moveTop(number()); list.setGeometry(bounds); break;
+        case StoreProperty::Width: bounds.setWidth(number()); list.setGeometry(bounds); break;
+        case StoreProperty::Height: bounds.setHeight(number()); list.setGeometry(bounds); break;
+        case StoreProperty::Hint: list.setToolTip(Cp932::decode(text())); break;
+        case StoreProperty::ImeName: record.imeName = text(); break;
+        case StoreProperty::FontCharset: record.fontCharset = number(); break;
+        case StoreProperty::FontColor: {
+            record.fontColor = number();
+            QPalette palette = list.palette();
+            palette.setColor(QPalette::Text, colourOf(number(), QApplication::palette(&list)));
+            list.setPalette(palette);
+            break;
+        }
+        case StoreProperty::FontHeight:
+            record.fontHeight = number();
+            if (number() != 0)
+                font.setPixelSize(std::clamp(std::abs(number()), 1, 1000));
+            list.setFont(font);
+            break;
+        case StoreProperty::FontSize:
+            if (number() > 0) {
+                font.setPointSize(std::min(number(), 1000));
+                record.fontHeight = -QFontInfo(font).pixelSize();
+            }
+            list.setFont(font);
+            break;
+        case StoreProperty::FontName:
+            record.fontName = text();
+            font.setFamily(Cp932::decode(text()));
+            list.setFont(font);
+            break;
+        case StoreProperty::FontStyle: {
+            const quint8 styles = std::get<quint8>(value);
+            record.fontStyle = styles;
+            font.setBold(styles & quint8(FontStyle::Bold));
+            font.setItalic(styles & quint8(FontStyle::Italic));
+            font.setUnderline(styles & quint8(FontStyle::Underline));
+            font.setStrikeOut(styles & quint8(FontStyle::StrikeOut));
+            list.setFont(font);
+            break;
+        }
+        case StoreProperty::ItemHeight:
+            record.itemHeight = number();
+            static_cast<EntryListModel *>(list.model())->setRowHeight(std::min(number(), 1000));
+            break;
+        case StoreProperty::MultiSelect: multiSelect = flag(); applySelectionMode(); break;
+        case StoreProperty::ExtendedSelect: extendedSelect = flag(); applySelectionMode(); break;
+        case StoreProperty::ParentFont: record.parentFont = flag(); break;
+        case StoreProperty::ParentShowHint: record.parentShowHint = flag(); break;
+        case StoreProperty::ShowHint: record.showHint = flag(); break;
+        case StoreProperty::TabOrder:
+            record.tabOrder = number();
+            if (number() >= 0)
+                setTabPosition(list, number());
+            break;
+        case StoreProperty::TabStop: list.setFocusPolicy(flag() ? Qt::StrongFocus : Qt::NoFocus); break;
+        case StoreProperty::Visible: list.setVisible(flag()); break;
+        case StoreProperty::Enabled: list.setEnabled(flag()); break;
+        case StoreProperty::Color: {
+            QPalette palette = list.palette();
+            palette.setColor(QPalette::Base, colourOf(number(), QApplication::palette(&list)));
+            list.setPalette(palette);
+            break;
+        }
+        case StoreProperty::Cursor:
+            if (number() == 0)
+                list.viewport()->unsetCursor();
+            else
+                list.viewport()->setCursor(cursorOf(number()));
+            break;
+        case StoreProperty::BorderStyle:
+            list.setFrameShape(text() == "bsNone" ? QFrame::NoFrame : QFrame::StyledPanel);
+            break;
+        case StoreProperty::OnClick: clearClickHandler(); break;
+        default:
+            // Stored properties without a counterpart on the widget.
+            break;
+        }
+    }
+
+private:
+    void applySelectionMode()
+    {
+        list.setSelectionMode(!multiSelect     ? QAbstractItemView::SingleSelection
+                              : extendedSelect ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::MultiSelection);
+    }
+
+    QListView &list;
+    TextStoreContent &record;
+    const std::function<void()> &clearClickHandler;
+    bool multiSelect = true;
+    bool extendedSelect = true;
+};
+
+QList<QByteArray> namesOf(const QList<QWidget *> &widgets, const QWidget *except)
+{
+    QList<QByteArray> names;
+    for (const QWidget *widget : widgets)
+        if (widget != except && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            names << widget->objectName().toLatin1();
+    return names;
+}
+
+} // namespace
+
+TextStoreContent ListBox3Record::declared()
+{
+    TextStoreContent content;
+    content.hint = Cp932::encode(u"短文を選択します").bytes;
+    content.fontName = Cp932::encode(u"ＭＳ 明朝").bytes;
+    content.fontColor = clWindowText;
+    return content;
+}
+
+void readListBox3Store(QByteArrayView bytes, QListView &listBox3, ListBox3Record &record,
+                       const std::function<void()> &clearClickHandler)
+{
+    StoreNames names;
+    names.ownName = listBox3.objectName().toLatin1();
+    names.windowNames = namesOf(QApplication::topLevelWidgets(), nullptr);
+    names.componentNames = namesOf(listBox3.window()->findChildren<QWidget *>(), &listBox3);
+    ListBox3Sink sink(listBox3, record, clearClickHandler);
+    readTextStore(bytes, names, sink);
+}
+
+QByteArray writeListBox3Store(const QListView &listBox3, const ListBox3Record &record)
+{
+    TextStoreContent content = record.content;
+    const QRect bounds = listBox3.geometry();
+    content.left = bounds.left();
+    content.top = bounds.top();
+    content.width = bounds.width();
+    content.height = bounds.height();
+    content.hint = Cp932::encode(listBox3.toolTip()).bytes;
+    content.multiSelect = listBox3.selectionMode() != QAbstractItemView::SingleSelection;
+    return writeTextStore(content, static_cast<const EntryListModel *>(listBox3.model())->entries());
+}

@@ -1,0 +1,27 @@
+#include "Placement.h"
+
+#include <QtEndian>
+
+std::optional<Placement> readPlacement(QByteArrayView bytes)
+{
+    if (bytes.size() < placementFileSize)
+        return std::nullopt;
+    const auto value = [&](int index) { return qFromLittleEndian<qint32>(bytes.data() + 4 * index); };
+    Placement placement;
+    placement.width = value(0);
+    placement.height = value(1);
+    placement.left = value(2);
+    placement.top = value(3);
+    const auto state = static_cast<quint8>(bytes[16]);
+    placement.state = state <= Placement::Maximized ? static_cast<Placement::State>(state) : Placement::Normal;
+    return placement;
+}
+
+QByteArray writePlacement(const Placement &placement)
+{
+    QByteArray bytes(placementFileSize, Qt::Uninitialized);
+    const qint32 values[5]{placement.width, placement.height, placement.left, placement.top, placement.state};
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian(values[i], bytes.data() + 4 * i);
+    return bytes;
+}

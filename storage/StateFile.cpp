@@ -1,0 +1,64 @@
+#include "StateFile.h"
+
+#include "AppError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace StateFile {
+
+namespace {
+
+enum class WriteResult { Written, NotCreated, ShortWrite };
+
+WriteResult replace(const QString &path, const std::function<QByteArray()> &produce)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::NotCreated;
+    const QByteArray bytes = produce();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return WriteResult::ShortWrite;
+    }
+    if (!file.commit())
+        return file.error() == QFileDevice::RenameError ? WriteResult::NotCreated : WriteResult::ShortWrite;
+    return WriteResult::Written;
+}
+
+} // namespace
+
+QByteArray read(const QString &path)
+{
+    std::optional<QByteArray> bytes = readQuietly(path);
+    if (!bytes)
+        throw AppError(AppError::Kind::FOpen, QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path));
+    return std::move(*bytes);
+}
+
+std::optional<QByteArray> readQuietly(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    switch (replace(path, [&bytes] { return bytes; })) {
+    case WriteResult::Written:
+        return;
+    case WriteResult::NotCreated:
+        throw AppError(AppError::Kind::FCreate, QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path));
+    case WriteResult::ShortWrite:
+        throw AppError(AppError::Kind::Write, QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"));
+    }
+}
+
+void writeQuietly(const QString &path, const std::function<QByteArray()> &bytes)
+{
+    replace(path, bytes);
+}
+
+} // namespace StateFile

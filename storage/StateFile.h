@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Whole-file reading and writing of the state files, with the program's messages.
+namespace StateFile {
+
+// Throws AppError "ﾌｧｲﾙ %s は開けません" when the file cannot be opened.
+QByteArray read(const QString &path);
+
+// Nothing when the file cannot be opened; never throws.
+std::optional<QByteArray> readQuietly(const QString &path);
+
+// Replaces the file atomically, so a failed save leaves the old file whole.
+// Throws AppError "ﾌｧｲﾙ %s を作成できません" or "ｽﾄﾘｰﾑへの書き込みｴﾗｰ".
+void write(const QString &path, const QByteArray &bytes);
+
+// Opens the file for replacing and only then asks for its bytes, so nothing
+// is asked when the file cannot be written. Never throws for the file.
+void writeQuietly(const QString &path, const std::function<QByteArray()> &bytes);
+
+} // namespace StateFile

@@ -1,0 +1,283 @@
+#include "EntryListModel.h"
+#include "FakeDialogs.h"
+#include "FileStateSteps.h"
+#include "ListFile.h"
+#include "Placement.h"
+#include "TMainForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+EntryListModel *listModel(TMainForm &form, const char *name)
+{
+    return static_cast<EntryListModel *>(form.findChild<QListView *>(QLatin1String(name))->model());
+}
+
+QList<QByteArray> texts(TMainForm &form, const char *name)
+{
+    const EntryArray &entries = listModel(form, name)->entries();
+    QList<QByteArray> result;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        result << entries.at(i).toByteArray();
+    return result;
+}
+
+void setTexts(TMainForm &form, const char *name, const QList<QByteArray> &texts)
+{
+    EntryArray entries;
+    for (const QByteArray &text : texts)
+        entries.append(text);
+    listModel(form, name)->setEntries(std::move(entries));
+}
+
+// A file-size limit for this process, so that writes come up short.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
+} // namespace
+
+class StateFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartReportsList1AndCloseWritesAllFiles();
+    void listsSurviveARestart();
+    void directoryInPlaceOfAListFileKeepsTheWindowOpen();
+    void shortWriteKeepsTheOldFileWhole();
+    void listsSkippedAfterAFailedFirstStepAreNotLost();
+    void damagedStoreIsNotLost();
+    void unwritablePlacementLeavesTheWindowAlone();
+    void maximizedWindowIsStoredWithItsNormalBounds();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void writeAllFiles();
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeDialogs> dialogs;
+    QString previousDir;
+};
+
+void StateFilesTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    dialogs = std::make_unique<FakeDialogs>();
+}
+
+void StateFilesTest::cleanup()
+{
+    dialogs.reset();
+    QDir::setCurrent(previousDir);
+    dir.reset();
+}
+
+// Every state file written by a first run, so later runs start from them.
+void StateFilesTest::writeAllFiles()
+{
+    FileStateSteps steps;
+    TMainForm form(steps);
+    dialogs->exceptions.clear();
+    setTexts(form, "ListBox1", {"(^_^)", "\x81\x99"});
+    setTexts(form, "ListBox2", {"b"});
+    setTexts(form, "ListBox3", {"A", "A\r\nB"});
+    form.show();
+    QVERIFY(form.close());
+}
+
+void StateFilesTest::firstStartReportsList1AndCloseWritesAllFiles()
+{
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path("list1.dat"))});
+    form.show();
+    QVERIFY(form.close());
+    for (const char *name : {"list1.dat", "list2.dat", "list3.dat", "kimarune.ini"})
+        QVERIFY2(QFile::exists(path(name)), name);
+    QCOMPARE(contents(path("list1.dat")), QByteArray());
+    QVERIFY(contents(path("list3.dat")).startsWith("TPF0\x08TListBox\x08ListBox3"));
+    QVERIFY(!contents(path("list3.dat")).contains("Items.Strings"));
+    QCOMPARE(contents(path("kimarune.ini")).size(), 20);
+
+    dialogs->exceptions.clear();
+    FileStateSteps again;
+    TMainForm next(again);
+    QVERIFY(dialogs->exceptions.isEmpty());
+}
+
+void StateFilesTest::listsSurviveARestart()
+{
+    writeAllFiles();
+    QCOMPARE(contents(path("list1.dat")), QByteArray("(^_^)\r\n\x81\x99\r\n"));
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QVERIFY(dialogs->exceptions.isEmpty());
+    QCOMPARE(texts(form, "ListBox1"), (QList<QByteArray>{"(^_^)", "\x81\x99"}));
+    QCOMPARE(texts(form, "ListBox2"), QList<QByteArray>{"b"});
+    QCOMPARE(texts(form, "ListBox3"), (QList<QByteArray>{"A", "A\r\nB"}));
+}
+
+void StateFilesTest::directoryInPlaceOfAListFileKeepsTheWindowOpen()
+{
+    writeAllFiles();
+    const QByteArray list2 = contents(path("list2.dat"));
+    FileStateSteps steps;
+    TMainForm form(steps);
+    form.show();
+    QVERIFY(QFile::remove(path("list1.dat")));
+    QVERIFY(QDir(dir->path()).mkdir("list1.dat"));
+    setTexts(form, "ListBox2", {"changed"});
+
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+    QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path("list1.dat"))});
+    QCOMPARE(contents(path("list2.dat")), list2);
+
+    QVERIFY(QDir(dir->path()).rmdir("list1.dat"));
+    QVERIFY(form.close());
+    QCOMPARE(contents(path("list2.dat")), QByteArray("changed\r\n"));
+}
+
+void StateFilesTest::shortWriteKeepsTheOldFileWhole()
+{
+    writeAllFiles();
+    const QByteArray list1 = contents(path("list1.dat"));
+    FileStateSteps steps;
+    TMainForm form(steps);
+    form.show();
+    setTexts(form, "ListBox1", {QByteArray(100000, 'x')});
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(!form.close());
+    }
+    QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ")});
+    QCOMPARE(contents(path("list1.dat")), list1);
+    QVERIFY(form.isVisible());
+    QVERIFY(form.close());
+    QCOMPARE(contents(path("list1.dat")).size(), 100002);
+}
+
+void StateFilesTest::listsSkippedAfterAFailedFirstStepAreNotLost()
+{
+    writeAllFiles();
+    const QByteArray list2 = contents(path("list2.dat"));
+    const QByteArray list3 = contents(path("list3.dat"));
+    QVERIFY(QFile::remove(path("list1.dat")));
+    {
+        FileStateSteps steps;
+        TMainForm form(steps);
+        QCOMPARE(dialogs->exceptions.size(), 1);
+        QVERIFY(texts(form, "ListBox2").isEmpty());
+        form.show();
+        QVERIFY(form.close());
+    }
+    QCOMPARE(contents(path("list2.dat")), list2);
+    QCOMPARE(contents(path("list3.dat")), list3);
+
+    // Once the skipped list changes, its old file is kept beside the new one.
+    FileStateSteps steps;
+    QVERIFY(QFile::remove(path("list1.dat")));
+    TMainForm form(steps);
+    setTexts(form, "ListBox2", {"new"});
+    form.show();
+    QVERIFY(form.close());
+    QCOMPARE(contents(path("list2.dat.bak")), list2);
+    QCOMPARE(contents(path("list2.dat")), QByteArray("new\r\n"));
+}
+
+void StateFilesTest::damagedStoreIsNotLost()
+{
+    writeAllFiles();
+    QByteArray damaged = contents(path("list3.dat"));
+    damaged.chop(70); // cut inside the entries
+    put(path("list3.dat"), damaged);
+    {
+        FileStateSteps steps;
+        TMainForm form(steps);
+        QCOMPARE(dialogs->exceptions.size(), 1);
+        QVERIFY(dialogs->exceptions.first().contains(QStringLiteral("Items.Strings")));
+        form.show();
+        QVERIFY(form.close());
+    }
+    QCOMPARE(contents(path("list3.dat")), damaged);
+    QVERIFY(!QFile::exists(path("list3.dat.bak")));
+}
+
+void StateFilesTest::unwritablePlacementLeavesTheWindowAlone()
+{
+    QVERIFY(QDir(dir->path()).mkdir("kimarune.ini"));
+    FileStateSteps steps;
+    TMainForm form(steps);
+    dialogs->exceptions.clear();
+    form.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.close());
+    QVERIFY(dialogs->exceptions.isEmpty());
+    QVERIFY(form.windowState() & Qt::WindowMaximized);
+}
+
+void StateFilesTest::maximizedWindowIsStoredWithItsNormalBounds()
+{
+    QRect normal;
+    {
+        FileStateSteps steps;
+        TMainForm form(steps);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setGeometry(40, 50, 400, 300);
+        QTRY_COMPARE(form.geometry(), QRect(40, 50, 400, 300));
+        normal = form.frameGeometry();
+        form.showMaximized();
+        QTRY_VERIFY(form.windowState() & Qt::WindowMaximized);
+        QVERIFY(form.close());
+        QCOMPARE(form.windowState(), Qt::WindowNoState);
+    }
+    const QByteArray stored = contents(path("kimarune.ini"));
+    QCOMPARE(stored.size(), 20);
+    const std::optional<Placement> placement = readPlacement(stored);
+    QCOMPARE(*placement, (Placement{normal.width(), normal.height(), normal.left(), normal.top(), Placement::Maximized}));
+
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QVERIFY(form.windowState() & Qt::WindowMaximized);
+    QCOMPARE(form.pos(), normal.topLeft());
+}
+
+QTEST_MAIN(StateFilesTest)
+#include "tst_statefiles.moc"
