@@ -84,15 +84,17 @@ public:
     void setProperty(StoreProperty property, const StoreValue &value) override
     {
         const auto number = [&] { return std::get<qint32>(value); };
+        // Bounds far off any screen would only overflow the geometry.
+        const auto coordinate = [&] { return std::clamp(number(), -100000, 100000); };
         const auto flag = [&] { return std::get<bool>(value); };
         const auto text = [&] { return std::get<QByteArray>(value); };
         QRect bounds = list.geometry();
         QFont font = list.font();
         switch (property) {
-        case StoreProperty::Left: bounds.moveLeft(number()); list.setGeometry(bounds); break;
-        case StoreProperty::Top: bounds.moveTop(number()); list.setGeometry(bounds); break;
-        case StoreProperty::Width: bounds.setWidth(number()); list.setGeometry(bounds); break;
-        case StoreProperty::Height: bounds.setHeight(number()); list.setGeometry(bounds); break;
+        case StoreProperty::Left: bounds.moveLeft(coordinate()); list.setGeometry(bounds); break;
+        case StoreProperty::Top: bounds.moveTop(coordinate()); list.setGeometry(bounds); break;
+        case StoreProperty::Width: bounds.setWidth(coordinate()); list.setGeometry(bounds); break;
+        case StoreProperty::Height: bounds.setHeight(coordinate()); list.setGeometry(bounds); break;
         case StoreProperty::Hint: list.setToolTip(Cp932::decode(text())); break;
         case StoreProperty::ImeName: record.imeName = text(); break;
         case StoreProperty::FontCharset: record.fontCharset = number(); break;
