@@ -3,6 +3,7 @@
 #include "FileStateSteps.h"
 #include "ListFile.h"
 #include "Placement.h"
+#include "TextStore.h"
 #include "TMainForm.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ private slots:
     void shortWriteKeepsTheOldFileWhole();
     void listsSkippedAfterAFailedFirstStepAreNotLost();
     void damagedStoreIsNotLost();
+    void storeIsAppliedToTheList();
     void unwritablePlacementLeavesTheWindowAlone();
     void maximizedWindowIsStoredWithItsNormalBounds();
 
@@ -237,6 +239,41 @@ void StateFilesTest::damagedStoreIsNotLost()
     }
     QCOMPARE(contents(path("list3.dat")), damaged);
     QVERIFY(!QFile::exists(path("list3.dat.bak")));
+}
+
+void StateFilesTest::storeIsAppliedToTheList()
+{
+    writeAllFiles();
+    TextStoreContent content;
+    content.left = 10;
+    content.top = 12;
+    content.width = 100;
+    content.height = 50;
+    content.hint = QByteArray("\x83\x71\x83\x93\x83\x67"); // ヒント
+    content.fontName = "IPAGothic";
+    content.fontStyle = quint8(FontStyle::Bold);
+    content.itemHeight = 20;
+    EntryArray entries;
+    entries.append("x\r\ny");
+    put(path("list3.dat"), writeTextStore(content, entries));
+
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QVERIFY(dialogs->exceptions.isEmpty());
+    auto *list = form.findChild<QListView *>("ListBox3");
+    QCOMPARE(list->geometry(), QRect(10, 12, 100, 50));
+    QCOMPARE(list->toolTip(), QStringLiteral("ヒント"));
+    QCOMPARE(list->font().family(), QStringLiteral("IPAGothic"));
+    QVERIFY(list->font().bold());
+    QCOMPARE(list->font().pixelSize(), 12);
+    QCOMPARE(list->model()->index(0, 0).data(Qt::SizeHintRole).toSize().height(), 20);
+    QCOMPARE(texts(form, "ListBox3"), QList<QByteArray>{"x\r\ny"});
+
+    // What was read is written back as it was read.
+    form.show();
+    list->setGeometry(10, 12, 100, 50);
+    QVERIFY(form.close());
+    QCOMPARE(contents(path("list3.dat")), writeTextStore(content, entries));
 }
 
 void StateFilesTest::unwritablePlacementLeavesTheWindowAlone()
