@@ -1,0 +1,87 @@
+#include "EntryListProcedures.h"
+
+#include <numeric>
+
+namespace {
+
+EntryListState rebuilt(const EntryListState &list, const std::vector<qsizetype> &order, std::vector<bool> selected)
+{
+    EntryListState result;
+    result.entries.reserve(static_cast<qsizetype>(order.size()), list.entries.totalBytes());
+    for (qsizetype index : order)
+        result.entries.append(list.entries.at(index));
+    result.selected = std::move(selected);
+    return result;
+}
+
+// One step of a move walk: the selected entry at `from` trades places with its
+// neighbour at `to`; both are replaced, so both lose their flags, and the
+// moved entry is marked selected again.
+void trade(std::vector<qsizetype> &order, std::vector<bool> &selected, size_t from, size_t to)
+{
+    std::swap(order[from], order[to]);
+    selected[from] = false;
+    selected[to] = true;
+}
+
+} // namespace
+
+namespace EntryListProcedures {
+
+EntryListState deleteSelected(const EntryListState &list)
+{
+    std::vector<qsizetype> order;
+    std::vector<bool> selected;
+    for (size_t i = 0; i < list.selected.size(); ++i) {
+        if (!list.selected[i]) {
+            order.push_back(static_cast<qsizetype>(i));
+            selected.push_back(false);
+        }
+    }
+    return rebuilt(list, order, std::move(selected));
+}
+
+EntryListState moveUp(const EntryListState &list)
+{
+    const size_t count = list.selected.size();
+    if (count < 2 || list.selected.front())
+        return list;
+    std::vector<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<bool> selected = list.selected;
+    for (size_t i = 1; i < count; ++i)
+        if (selected[i])
+            trade(order, selected, i, i - 1);
+    return rebuilt(list, order, std::move(selected));
+}
+
+EntryListState moveDown(const EntryListState &list)
+{
+    const size_t count = list.selected.size();
+    if (count < 2 || list.selected.back())
+        return list;
+    std::vector<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<bool> selected = list.selected;
+    for (size_t i = count - 1; i-- > 0;)
+        if (selected[i])
+            trade(order, selected, i, i + 1);
+    return rebuilt(list, order, std::move(selected));
+}
+
+QByteArray joinSelected(const EntryListState &list)
+{
+    QByteArray joined;
+    bool first = true;
+    for (size_t i = 0; i < list.selected.size(); ++i) {
+        if (!list.selected[i])
+            continue;
+        if (!first)
+            joined.append("\r\n", 2);
+        joined.append(list.entries.at(static_cast<qsizetype>(i)));
+        first = false;
+    }
+    return joined;
+}
+
+} // namespace EntryListProcedures

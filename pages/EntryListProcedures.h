@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EntryArray.h"
+
+#include <vector>
+
+// An Entry list's texts with their selection flags.
+struct EntryListState {
+    EntryArray entries;
+    std::vector<bool> selected;
+};
+
+// The list procedures shared by the list pages. Each computes its result in
+// one pass, as the step-by-step walks over the list would leave it.
+namespace EntryListProcedures {
+
+// Removes every selected entry; the others keep their order and flags.
+EntryListState deleteSelected(const EntryListState &list);
+
+// Each selected entry moves up one place and stays selected, the entry above
+// it comes down unselected. Nothing moves when the first entry is selected.
+EntryListState moveUp(const EntryListState &list);
+
+// The mirror of moveUp; nothing moves when the last entry is selected.
+EntryListState moveDown(const EntryListState &list);
+
+// The selected entries in list order, joined by CR LF.
+QByteArray joinSelected(const EntryListState &list);
+
+} // namespace EntryListProcedures
