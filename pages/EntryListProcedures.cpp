@@ -24,6 +24,12 @@ void trade(std::vector<qsizetype> &order, std::vector<bool> &selected, size_t fr
     selected[to] = true;
 }
 
+std::vector<qsizetype> identityOrder(size_t count)
+{
+    std::vector<qsizetype> order = identityOrder(count);
+    return order;
+}
+
 } // namespace
 
 namespace EntryListProcedures {
@@ -46,8 +52,7 @@ EntryListState moveUp(const EntryListState &list)
     const size_t count = list.selected.size();
     if (count < 2 || list.selected.front())
         return list;
-    std::vector<qsizetype> order(count);
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
     for (size_t i = 1; i < count; ++i)
         if (selected[i])
@@ -60,8 +65,7 @@ EntryListState moveDown(const EntryListState &list)
     const size_t count = list.selected.size();
     if (count < 2 || list.selected.back())
         return list;
-    std::vector<qsizetype> order(count);
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
     for (size_t i = count - 1; i-- > 0;)
         if (selected[i])
