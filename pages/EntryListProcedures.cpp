@@ -26,7 +26,8 @@ void trade(std::vector<qsizetype> &order, std::vector<bool> &selected, size_t fr
 
 std::vector<qsizetype> identityOrder(size_t count)
 {
-    std::vector<qsizetype> order = identityOrder(count);
+    std::vector<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), 0);
     return order;
 }
 
