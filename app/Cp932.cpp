@@ -101,6 +101,24 @@ Encoding encode(QStringView text)
     return result;
 }
 
+qsizetype encodedLength(QStringView text)
+{
+    qsizetype length = 0;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype units = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QStringView character = text.mid(at, units);
+        if (character[0].unicode() < 0x80)
+            ++length;
+        else {
+            const Encoding encoded = encode(character);
+            length += encoded.unencodable ? 2 : encoded.bytes.size();
+        }
+        at += units;
+    }
+    return length;
+}
+
 QString unencodableMessage(char32_t character)
 {
     const QString hex = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));

@@ -22,6 +22,10 @@ Encoding encode(QStringView text);
 // code page 932 cannot hold, so nothing is silently replaced.
 QByteArray encodeTyped(QStringView text);
 
+// The length of text in code page 932 bytes; a character it cannot hold
+// counts as two.
+qsizetype encodedLength(QStringView text);
+
 // The refusal message for a character that code page 932 cannot hold.
 QString unencodableMessage(char32_t character);
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ExceptionText.h"
+#include "TextInputDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,5 +28,38 @@ void QtDialogs::exceptionBox(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, Application::title(), exceptionBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+Dialogs::Answer QtDialogs::confirm(const QString &question, Answer defaultAnswer)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtDialogs::notice(Notice kind, const QString &text)
+{
+    const auto [icon, title] = [kind] {
+        switch (kind) {
+        case Notice::Information: return std::pair(QMessageBox::Information, QStringLiteral("情報"));
+        case Notice::Caution: return std::pair(QMessageBox::Warning, QStringLiteral("注意"));
+        case Notice::Warning: break;
+        }
+        return std::pair(QMessageBox::Critical, QStringLiteral("警告"));
+    }();
+    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QByteArray QtDialogs::inputText(const QString &title, const QString &prompt, const QByteArray &defaultText)
+{
+    TextInputDialog dialog(title, prompt, defaultText, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.result() == QDialog::Accepted ? dialog.typedText() : defaultText;
 }

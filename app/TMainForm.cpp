@@ -27,17 +27,28 @@ QPushButton *defaultButtonOf(QWidget *page)
     return nullptr;
 }
 
+// The declared layout is in place before the pages take their controls.
+std::unique_ptr<Ui::TMainForm> declaredLayout(TMainForm *form)
+{
+    auto ui = std::make_unique<Ui::TMainForm>();
+    ui->setupUi(form);
+    return ui;
+}
+
 } // namespace
 
 TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TMainForm>())
+    , ui(declaredLayout(this))
     , stateFiles(stateFiles)
     , list1(new EntryListModel(this))
     , list2(new EntryListModel(this))
     , list3(new EntryListModel(this))
+    , clipboard(*ui->DummyEdit)
+    , page1(*ui->ListBox1, *list1, clipboard)
+    , page2(*ui->ListBox2, *list2, clipboard)
+    , page3(*ui->ListBox3, *list3, *ui->Memo1, clipboard)
 {
-    ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
     // The spin box's own line edit plays the year field.
@@ -51,6 +62,9 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     list1->setRowHeight(13);
     list2->setRowHeight(13);
     list3->setRowHeight(12);
+    // Before the creation sequence: a stored short-text list may clear
+    // ListBox3's click handler.
+    connectHandlers();
 
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
     for (int i = 0; i < ui->PageControl1->count(); ++i)
@@ -62,6 +76,41 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::setEditForm(ShortTextEditor &editForm)
+{
+    page3.setEditor(editForm);
+}
+
+void TMainForm::onClick(QPushButton *button, void (TMainForm::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+}
+
+void TMainForm::connectHandlers()
+{
+    onClick(ui->AddList1Btn, &TMainForm::AddList1BtnClick);
+    onClick(ui->EditList1Btn, &TMainForm::EditList1BtnClick);
+    onClick(ui->DelList1Btn, &TMainForm::DelList1BtnClick);
+    onClick(ui->UpList1Btn, &TMainForm::UpList1BtnClick);
+    onClick(ui->DownList1Btn, &TMainForm::DownList1BtnClick);
+    onClick(ui->CwList1Btn, &TMainForm::CwList1BtnClick);
+    onClick(ui->AddList2Btn, &TMainForm::AddList2BtnClick);
+    onClick(ui->EditList2Btn, &TMainForm::EditList2BtnClick);
+    onClick(ui->DelList2Btn, &TMainForm::DelList2BtnClick);
+    onClick(ui->UpList2Btn, &TMainForm::UpList2BtnClick);
+    onClick(ui->DownList2Btn, &TMainForm::DownList2BtnClick);
+    onClick(ui->CwList2Btn, &TMainForm::CwList2BtnClick);
+    onClick(ui->AddList3Btn, &TMainForm::AddList3BtnClick);
+    onClick(ui->EditList3Btn, &TMainForm::EditList3BtnClick);
+    onClick(ui->DelList3Btn, &TMainForm::DelList3BtnClick);
+    onClick(ui->UpList3Btn, &TMainForm::UpList3BtnClick);
+    onClick(ui->DownList3Btn, &TMainForm::DownList3BtnClick);
+    onClick(ui->CwList3Btn, &TMainForm::CwList3BtnClick);
+    connect(ui->ListBox1, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox1Click(); }); });
+    connect(ui->ListBox2, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox2Click(); }); });
+    connect(ui->ListBox3, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox3Click(); }); });
+}
 
 QString TMainForm::statePath(const QString &fileName) const
 {

@@ -7,13 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "ClipboardCopy.h"
+#include "EmoticonPage.h"
 #include "Placement.h"
 #include "Sequence.h"
+#include "ShortTextPage.h"
 
 namespace Ui {
 class TMainForm;
 }
 class EntryListModel;
+class QPushButton;
+class ShortTextEditor;
 class StateFileSteps;
 
 // The main window: wires the pages, the life cycle and the layout together.
@@ -25,6 +30,9 @@ public:
     ~TMainForm() override;
 
     const QString &baseDir() const { return BaseDir; }
+
+    // The short-text editor is created after the main window.
+    void setEditForm(ShortTextEditor &editForm);
 
     // Sizes the window by its outer frame. The frame is known only once the
     // window manager has framed the window, so until then the size waits.
@@ -54,6 +62,32 @@ private:
     void FormClose(QCloseEvent *event);
     void FormResize();
 
+    void AddList1BtnClick() { page1.add(); }
+    void EditList1BtnClick() { page1.edit(); }
+    void DelList1BtnClick() { page1.deleteSelected(); }
+    void UpList1BtnClick() { page1.moveUp(); }
+    void DownList1BtnClick() { page1.moveDown(); }
+    void CwList1BtnClick() { page1.copySelected(); }
+    void ListBox1Click() { page1.showCurrentInHint(); }
+
+    void AddList2BtnClick() { page2.add(); }
+    void EditList2BtnClick() { page2.edit(); }
+    void DelList2BtnClick() { page2.deleteSelected(); }
+    void UpList2BtnClick() { page2.moveUp(); }
+    void DownList2BtnClick() { page2.moveDown(); }
+    void CwList2BtnClick() { page2.copySelected(); }
+    void ListBox2Click() { page2.showCurrentInHint(); }
+
+    void AddList3BtnClick() { page3.add(); }
+    void EditList3BtnClick() { page3.edit(); }
+    void DelList3BtnClick() { page3.deleteSelected(); }
+    void UpList3BtnClick() { page3.moveUp(); }
+    void DownList3BtnClick() { page3.moveDown(); }
+    void CwList3BtnClick() { page3.copyPreview(); }
+    void ListBox3Click() { page3.showSelectedTexts(); }
+
+    void connectHandlers();
+    void onClick(QPushButton *button, void (TMainForm::*handler)());
     void captureBaseDir();
     void setCalendarSelectors();
     void saveQuietly();
@@ -65,6 +99,10 @@ private:
     EntryListModel *list1;
     EntryListModel *list2;
     EntryListModel *list3;
+    ClipboardCopy clipboard;
+    EmoticonPage page1;
+    EmoticonPage page2;
+    ShortTextPage page3;
     QString BaseDir;
     std::optional<QSize> pendingOuterSize;
     QMargins normalFrame;

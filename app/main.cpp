@@ -49,7 +49,9 @@ int main(int argc, char **argv)
 
         FileStateSteps stateFiles;
         TMainForm mainForm(stateFiles);
-        TEditForm editForm;
+        // Owned by the main window's side so that it stays above it.
+        TEditForm editForm(&mainForm);
+        mainForm.setEditForm(editForm);
         mainForm.show();
         Application::exec();
     } catch (...) {

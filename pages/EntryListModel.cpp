@@ -4,12 +4,46 @@
 
 #include <QSize>
 
+namespace {
+
+// A short text of several lines stays readable in its one row: each line
+// break shows as a mark between the lines.
+QString oneRow(QString text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral(" ⏎ "));
+    return text;
+}
+
+} // namespace
+
 void EntryListModel::setEntries(EntryArray entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
     ++m_revision;
     endResetModel();
+}
+
+void EntryListModel::rewriteEntries(EntryArray entries)
+{
+    Q_ASSERT(entries.size() == m_entries.size());
+    m_entries = std::move(entries);
+    ++m_revision;
+    if (!m_entries.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(m_entries.size() - 1)), {Qt::DisplayRole});
+}
+
+void EntryListModel::append(QByteArrayView entry)
+{
+    const int row = static_cast<int>(m_entries.size());
+    beginInsertRows({}, row, row);
+    m_entries.append(entry);
+    ++m_revision;
+    endInsertRows();
 }
 
 int EntryListModel::rowCount(const QModelIndex &parent) const
@@ -29,7 +63,7 @@ QVariant EntryListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_entries.size())
         return {};
     if (role == Qt::DisplayRole)
-        return Cp932::decode(m_entries.at(index.row()));
+        return oneRow(Cp932::decode(m_entries.at(index.row())));
     if (role == Qt::SizeHintRole && m_rowHeight > 0)
         return QSize(-1, m_rowHeight);
     return {};

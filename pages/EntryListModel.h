@@ -14,6 +14,10 @@ public:
     const EntryArray &entries() const { return m_entries; }
     // Replaces every entry in one reset.
     void setEntries(EntryArray entries);
+    // Replaces every entry by as many others, keeping the rows (and with them
+    // the view's place) in one change.
+    void rewriteEntries(EntryArray entries);
+    void append(QByteArrayView entry);
 
     // Counts the changes of the entries, so a save can tell whether the list
     // changed since it was read.

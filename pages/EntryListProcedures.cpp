@@ -74,6 +74,20 @@ EntryListState moveDown(const EntryListState &list)
     return rebuilt(list, order, std::move(selected));
 }
 
+EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry)
+{
+    EntryListState result;
+    result.entries.reserve(list.entries.size(), list.entries.totalBytes() + entry.size());
+    for (qsizetype i = 0; i < list.entries.size(); ++i)
+        result.entries.append(i == index ? entry : list.entries.at(i));
+    result.selected = list.selected;
+    const auto at = static_cast<size_t>(index);
+    result.selected[at] = false;
+    if (at + 1 < result.selected.size())
+        result.selected[at + 1] = true;
+    return result;
+}
+
 QByteArray joinSelected(const EntryListState &list)
 {
     QByteArray joined;

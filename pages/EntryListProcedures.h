@@ -24,6 +24,10 @@ EntryListState moveUp(const EntryListState &list);
 // The mirror of moveUp; nothing moves when the last entry is selected.
 EntryListState moveDown(const EntryListState &list);
 
+// The end of an edit: the entry at `index` is replaced by `entry` and so
+// unselected, and the entry after it, if any, is marked selected.
+EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry);
+
 // The selected entries in list order, joined by CR LF.
 QByteArray joinSelected(const EntryListState &list);
 

@@ -1,10 +1,134 @@
 #include "TEditForm.h"
 
+#include "Cp932.h"
+#include "Dialogs.h"
+#include "Failure.h"
 #include "ui_TEditForm.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
 
 TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>())
 {
     ui->setupUi(this);
+    connect(ui->T1, &QAction::triggered, this, [this] { runHandler([this] { T1Click(); }); });
+    connect(ui->F1, &QAction::triggered, this, [this] { runHandler([this] { F1Click(); }); });
 }
 
 TEditForm::~TEditForm() = default;
+
+void TEditForm::setText(const QByteArray &text)
+{
+    ui->Memo1->setPlainText(Cp932::decode(text));
+    givenText = text;
+    givenMemoText = memoText();
+}
+
+QByteArray TEditForm::text() const
+{
+    const QString typed = memoText();
+    if (typed == givenMemoText)
+        return givenText;
+    return Cp932::encodeTyped(typed);
+}
+
+// The memo's lines, separated by CR LF.
+QString TEditForm::memoText() const
+{
+    QString text = ui->Memo1->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return text;
+}
+
+ShortTextEditor::ModalResult TEditForm::showModal()
+{
+    modalResult = None;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+
+    QEventLoop loop;
+    modalLoop = &loop;
+    for (;;) {
+        if (modalResult == None)
+            loop.exec(QEventLoop::DialogExec);
+        // Only the end of the application ends the loop without a result.
+        if (modalResult == None) {
+            modalResult = Discard;
+            break;
+        }
+        FormClose();
+        if (modalResult != Confirm || holdsOnlyCodePage932())
+            break;
+        // Refused text stays in the window to be mended.
+        modalResult = None;
+        ClosedByMenu = 0;
+    }
+    modalLoop = nullptr;
+    hide();
+    return modalResult;
+}
+
+bool TEditForm::holdsOnlyCodePage932() const
+{
+    const QString typed = memoText();
+    if (typed == givenMemoText)
+        return true;
+    if (const auto refused = Cp932::encode(typed).unencodable) {
+        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
+        return false;
+    }
+    return true;
+}
+
+void TEditForm::setModalResult(ModalResult result)
+{
+    modalResult = result;
+    if (modalLoop && result != None)
+        modalLoop->quit();
+}
+
+void TEditForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        runHandler([this] { FormShow(); });
+}
+
+// The close box, Alt+F4 or the window menu: the modal show ends as a discard,
+// which FormClose may still turn into a confirm.
+void TEditForm::closeEvent(QCloseEvent *event)
+{
+    if (!modalLoop)
+        return QMainWindow::closeEvent(event);
+    event->ignore();
+    setModalResult(Discard);
+}
+
+void TEditForm::FormShow()
+{
+    ClosedByMenu = 0;
+}
+
+void TEditForm::T1Click()
+{
+    ClosedByMenu = 1;
+    setModalResult(Confirm);
+}
+
+void TEditForm::F1Click()
+{
+    ClosedByMenu = 1;
+    setModalResult(Discard);
+}
+
+void TEditForm::FormClose()
+{
+    if (ClosedByMenu == 1)
+        return;
+    const Dialogs::Answer answer =
+        Dialogs::current().confirm(QStringLiteral("入力された短文を追加しますか？"), Dialogs::Answer::Yes);
+    modalResult = answer == Dialogs::Answer::Yes ? Confirm : Discard;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShortTextEditor.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -7,14 +9,39 @@
 namespace Ui {
 class TEditForm;
 }
+class QEventLoop;
 
-// The window in which short texts are written.
-class TEditForm : public QMainWindow {
+// The window in which short texts are written. Its menu confirms or
+// discards; any other way of closing asks which of the two is meant.
+class TEditForm : public QMainWindow, public ShortTextEditor {
     Q_OBJECT
 public:
     explicit TEditForm(QWidget *parent = nullptr);
     ~TEditForm() override;
 
+    void setText(const QByteArray &text) override;
+    QByteArray text() const override;
+    ModalResult showModal() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void T1Click();
+    void F1Click();
+    void FormShow();
+    void FormClose();
+
+    void setModalResult(ModalResult result);
+    QString memoText() const;
+    bool holdsOnlyCodePage932() const;
+
     std::unique_ptr<Ui::TEditForm> ui;
+    qint32 ClosedByMenu = 0;
+    ModalResult modalResult = None;
+    QEventLoop *modalLoop = nullptr;
+    // What the caller set, so that an untouched text comes back byte for byte.
+    QByteArray givenText;
+    QString givenMemoText;
 };

@@ -39,6 +39,8 @@ class EntryListTest : public QObject {
 private slots:
     void procedures_data();
     void procedures();
+    void editReplacesAndSelectsNext_data();
+    void editReplacesAndSelectsNext();
     void joinsSelectedWithCrLf_data();
     void joinsSelectedWithCrLf();
 };
@@ -85,6 +87,34 @@ void EntryListTest::procedures()
     QCOMPARE(lettersOf(result), resultEntries);
     QCOMPARE(selectedOf(result), resultSelected);
     QCOMPARE(result.selected.size(), size_t(result.entries.size()));
+}
+
+void EntryListTest::editReplacesAndSelectsNext_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("resultEntries");
+    QTest::addColumn<QByteArray>("resultSelected");
+
+    QTest::newRow("second of five") << QByteArray("B") << 1 << QByteArray("X") << QByteArray("AXCDE") << QByteArray("C");
+    QTest::newRow("others stay selected") << QByteArray("BE") << 1 << QByteArray("X") << QByteArray("AXCDE") << QByteArray("CE");
+    QTest::newRow("current not selected") << QByteArray("BD") << 3 << QByteArray("X") << QByteArray("ABCXE") << QByteArray("BE");
+    QTest::newRow("own text") << QByteArray("B") << 1 << QByteArray("B") << QByteArray("ABCDE") << QByteArray("C");
+    QTest::newRow("last entry") << QByteArray("E") << 4 << QByteArray("X") << QByteArray("ABCDX") << QByteArray();
+}
+
+void EntryListTest::editReplacesAndSelectsNext()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(int, current);
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, resultEntries);
+    QFETCH(QByteArray, resultSelected);
+
+    const EntryListState result = EntryListProcedures::replaceAndSelectNext(listOf("ABCDE", selected), current, text);
+    QCOMPARE(lettersOf(result), resultEntries);
+    QCOMPARE(selectedOf(result), resultSelected);
 }
 
 void EntryListTest::joinsSelectedWithCrLf_data()

@@ -1,0 +1,67 @@
+#include "EmoticonPage.h"
+
+#include "ClipboardCopy.h"
+#include "Cp932.h"
+#include "Dialogs.h"
+#include "TEntryListBox.h"
+
+EmoticonPage::EmoticonPage(TEntryListBox &listBox, EntryListModel &model, ClipboardCopy &clipboard)
+    : listBox(listBox), list(listBox, model), clipboard(clipboard)
+{
+}
+
+void EmoticonPage::add()
+{
+    const QByteArray text =
+        Dialogs::current().inputText(QStringLiteral("文字列の入力"), QStringLiteral("追加する文字列を入力してください"), {});
+    if (!text.isEmpty())
+        list.append(text);
+}
+
+// Works on the current item, which need not be selected; a cancelled dialog
+// gives the entry's own text, which still replaces it.
+void EmoticonPage::edit()
+{
+    const qsizetype current = list.currentIndex();
+    if (current < 0)
+        return;
+    const QByteArray text = Dialogs::current().inputText(
+        QStringLiteral("文字列の更新"), QStringLiteral("文字列を編集してください"), list.entryAt(current).toByteArray());
+    if (!text.isEmpty())
+        list.replaceCurrentAndSelectNext(text);
+}
+
+void EmoticonPage::deleteSelected()
+{
+    if (list.confirmDelete())
+        list.deleteSelected();
+}
+
+void EmoticonPage::moveUp()
+{
+    list.moveUp();
+}
+
+void EmoticonPage::moveDown()
+{
+    list.moveDown();
+}
+
+// With nothing selected the edit keeps the last copy, made on any page, and
+// that is copied again.
+void EmoticonPage::copySelected()
+{
+    if (list.count() == 0)
+        return;
+    if (const std::optional<QByteArray> joined = list.joinSelected())
+        clipboard.copy(*joined);
+    else
+        clipboard.copyAgain();
+}
+
+void EmoticonPage::showCurrentInHint()
+{
+    const qsizetype current = list.currentIndex();
+    if (current >= 0)
+        listBox.setToolTip(Cp932::decode(list.entryAt(current)));
+}

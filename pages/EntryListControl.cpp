@@ -1,0 +1,106 @@
+#include "EntryListControl.h"
+
+#include "Dialogs.h"
+#include "EntryListModel.h"
+
+#include <QListView>
+
+EntryListControl::EntryListControl(QListView &view, EntryListModel &model) : view(view), model(model) {}
+
+qsizetype EntryListControl::count() const
+{
+    return model.entries().size();
+}
+
+qsizetype EntryListControl::currentIndex() const
+{
+    const QModelIndex current = view.selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QByteArrayView EntryListControl::entryAt(qsizetype index) const
+{
+    return model.entries().at(index);
+}
+
+EntryListState EntryListControl::state() const
+{
+    EntryListState state{model.entries(), std::vector<bool>(static_cast<size_t>(count()), false)};
+    // Range by range: asking row by row would cost a walk of the ranges each.
+    const QItemSelection selection = view.selectionModel()->selection();
+    for (const QItemSelectionRange &range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (row >= 0 && row < count())
+                state.selected[static_cast<size_t>(row)] = true;
+    return state;
+}
+
+void EntryListControl::apply(EntryListState state)
+{
+    const qsizetype current = currentIndex();
+    if (state.entries == model.entries())
+        ; // the same texts: the rows stay as they are
+    else if (state.entries.size() == count())
+        model.rewriteEntries(std::move(state.entries));
+    else
+        model.setEntries(std::move(state.entries));
+
+    QItemSelection selection;
+    const size_t rows = state.selected.size();
+    for (size_t first = 0; first < rows;) {
+        if (!state.selected[first]) {
+            ++first;
+            continue;
+        }
+        size_t last = first;
+        while (last + 1 < rows && state.selected[last + 1])
+            ++last;
+        selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
+        first = last + 1;
+    }
+    QItemSelectionModel &selectionModel = *view.selectionModel();
+    if (current >= 0 && current < count())
+        selectionModel.setCurrentIndex(model.index(static_cast<int>(current)), QItemSelectionModel::NoUpdate);
+    selectionModel.select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void EntryListControl::append(QByteArrayView entry)
+{
+    model.append(entry);
+}
+
+bool EntryListControl::confirmDelete() const
+{
+    if (count() == 0)
+        return false;
+    return Dialogs::current().confirm(QStringLiteral("選択項目を削除します。\nよろしいですか？"), Dialogs::Answer::No)
+           == Dialogs::Answer::Yes;
+}
+
+void EntryListControl::deleteSelected()
+{
+    apply(EntryListProcedures::deleteSelected(state()));
+}
+
+void EntryListControl::moveUp()
+{
+    apply(EntryListProcedures::moveUp(state()));
+}
+
+void EntryListControl::moveDown()
+{
+    apply(EntryListProcedures::moveDown(state()));
+}
+
+void EntryListControl::replaceCurrentAndSelectNext(QByteArrayView entry)
+{
+    apply(EntryListProcedures::replaceAndSelectNext(state(), currentIndex(), entry));
+}
+
+std::optional<QByteArray> EntryListControl::joinSelected() const
+{
+    const EntryListState current = state();
+    if (std::find(current.selected.begin(), current.selected.end(), true) == current.selected.end())
+        return std::nullopt;
+    return EntryListProcedures::joinSelected(current);
+}

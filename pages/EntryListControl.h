@@ -1,0 +1,44 @@
+#pragma once
+
+#include "EntryListProcedures.h"
+
+#include <optional>
+
+class EntryListModel;
+class QListView;
+
+// An Entry list as the pages see it: the entries in the model, the selection
+// flags and the current item in the view's selection model. Every change is
+// applied in one batch, so lists of any length stay fast.
+class EntryListControl {
+public:
+    EntryListControl(QListView &view, EntryListModel &model);
+
+    qsizetype count() const;
+    // The list's caret, -1 when there is none.
+    qsizetype currentIndex() const;
+    QByteArrayView entryAt(qsizetype index) const;
+
+    EntryListState state() const;
+    // Shows a new state; the current item index keeps its value while it
+    // still names an entry.
+    void apply(EntryListState state);
+
+    // The new entry comes last, unselected.
+    void append(QByteArrayView entry);
+
+    // Asks whether the selected entries are to be deleted; an empty list asks
+    // nothing and answers no.
+    bool confirmDelete() const;
+
+    void deleteSelected();
+    void moveUp();
+    void moveDown();
+    void replaceCurrentAndSelectNext(QByteArrayView entry);
+    // The selected entries joined by CR LF; nothing when none is selected.
+    std::optional<QByteArray> joinSelected() const;
+
+private:
+    QListView &view;
+    EntryListModel &model;
+};

@@ -1,0 +1,84 @@
+#include "ShortTextPage.h"
+
+#include "ClipboardCopy.h"
+#include "Cp932.h"
+#include "ShortTextEditor.h"
+#include "TEntryListBox.h"
+
+#include <QPlainTextEdit>
+
+ShortTextPage::ShortTextPage(TEntryListBox &listBox, EntryListModel &model, QPlainTextEdit &preview,
+                             ClipboardCopy &clipboard)
+    : list(listBox, model), preview(preview), clipboard(clipboard)
+{
+}
+
+void ShortTextPage::setEditor(ShortTextEditor &shortTextEditor)
+{
+    editor = &shortTextEditor;
+}
+
+void ShortTextPage::add()
+{
+    editor->setText({});
+    if (editor->showModal() != ShortTextEditor::Confirm)
+        return;
+    const QByteArray text = editor->text();
+    if (!text.isEmpty())
+        list.append(text);
+}
+
+// Works on the current item, which need not be selected.
+void ShortTextPage::edit()
+{
+    const qsizetype current = list.currentIndex();
+    if (current < 0)
+        return;
+    editor->setText(list.entryAt(current).toByteArray());
+    if (editor->showModal() != ShortTextEditor::Confirm)
+        return;
+    const QByteArray text = editor->text();
+    if (text.isEmpty())
+        return;
+    list.replaceCurrentAndSelectNext(text);
+    // The program's own selection change raises no click, so the preview
+    // follows here.
+    showSelectedTexts();
+}
+
+void ShortTextPage::deleteSelected()
+{
+    if (!list.confirmDelete())
+        return;
+    setPreview({});
+    list.deleteSelected();
+}
+
+void ShortTextPage::moveUp()
+{
+    list.moveUp();
+}
+
+void ShortTextPage::moveDown()
+{
+    list.moveDown();
+}
+
+// Takes what the preview shows, not the list's selection.
+void ShortTextPage::copyPreview()
+{
+    clipboard.copy(previewText);
+}
+
+// With nothing selected the preview keeps what it showed.
+void ShortTextPage::showSelectedTexts()
+{
+    if (const std::optional<QByteArray> joined = list.joinSelected())
+        setPreview(*joined);
+}
+
+void ShortTextPage::setPreview(const QByteArray &text)
+{
+    previewText = text;
+    preview.setPlainText(Cp932::decode(text));
+}

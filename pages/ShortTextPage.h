@@ -1,0 +1,37 @@
+#pragma once
+
+#include "EntryListControl.h"
+
+class ClipboardCopy;
+class EntryListModel;
+class QPlainTextEdit;
+class ShortTextEditor;
+class TEntryListBox;
+
+// The short-text page: texts of several lines written in the editor window,
+// the selected ones shown in a preview, which is what a copy takes.
+class ShortTextPage {
+public:
+    ShortTextPage(TEntryListBox &listBox, EntryListModel &model, QPlainTextEdit &preview, ClipboardCopy &clipboard);
+
+    // The editor window comes to life after the main window.
+    void setEditor(ShortTextEditor &editor);
+
+    void add();
+    void edit();
+    void deleteSelected();
+    void moveUp();
+    void moveDown();
+    void copyPreview();
+    void showSelectedTexts();
+
+private:
+    void setPreview(const QByteArray &text);
+
+    EntryListControl list;
+    QPlainTextEdit &preview;
+    // The preview's text as bytes: the memo would turn CR LF into its own breaks.
+    QByteArray previewText;
+    ClipboardCopy &clipboard;
+    ShortTextEditor *editor = nullptr;
+};
