@@ -1,0 +1,326 @@
+#include "FakeDialogs.h"
+#include "QtDialogs.h"
+#include "TEditForm.h"
+#include "TextInputDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Acts on the modal window once it is up; the test goes on when it closes.
+void whenModal(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        act(modal);
+    });
+}
+
+QByteArray repeated(const char *text, int times)
+{
+    QByteArray result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+QString sjis(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+// Types any text, one key per character, as an input method would deliver it.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inputDialogShowsItsTexts();
+    void inputDialogLimitsTypingTo255Bytes_data();
+    void inputDialogLimitsTypingTo255Bytes();
+    void inputDialogResults_data();
+    void inputDialogResults();
+    void inputDialogRefusesWhatCodePage932CannotHold();
+    void confirmBoxDefaultsAndEscape_data();
+    void confirmBoxDefaultsAndEscape();
+    void editorClosings_data();
+    void editorClosings();
+    void editorAsksAgainAfterAMenuClose();
+    void editorKeepsLinesWithCrLf();
+    void editorRefusesWhatCodePage932CannotHold();
+};
+
+void DialogsTest::inputDialogShowsItsTexts()
+{
+    TextInputDialog dialog(QStringLiteral("文字列の更新"), QStringLiteral("文字列を編集してください"), "(^_^)");
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("文字列の更新"));
+    QVERIFY(dialog.findChild<QLabel *>()->text() == QStringLiteral("文字列を編集してください"));
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("InputField"));
+    QCOMPARE(field->text(), QStringLiteral("(^_^)"));
+    QCOMPARE(field->selectedText(), QStringLiteral("(^_^)"));
+    QStringList buttons;
+    QPushButton *defaultButton = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        buttons << button->text();
+        if (button->isDefault())
+            defaultButton = button;
+    }
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));
+    QVERIFY(defaultButton && defaultButton->text() == QStringLiteral("OK"));
+}
+
+void DialogsTest::inputDialogLimitsTypingTo255Bytes_data()
+{
+    QTest::addColumn<QByteArray>("defaultText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<qsizetype>("bytes");
+    QTest::addColumn<QString>("endsWith");
+
+    QTest::newRow("ascii stops at 255") << QByteArray() << QString(300, QLatin1Char('a')) << false << qsizetype(255)
+                                        << QStringLiteral("a");
+    QTest::newRow("double-byte counts two") << QByteArray() << sjis(repeated("あ", 130)) << false << qsizetype(254)
+                                            << QStringLiteral("あ");
+    QTest::newRow("one byte still fits") << QByteArray(254, 'a') << QStringLiteral("あb") << false << qsizetype(255)
+                                         << QStringLiteral("b");
+    QTest::newRow("paste is cut to fit") << QByteArray(250, 'a') << sjis(repeated("い", 10)) << true << qsizetype(254)
+                                         << QStringLiteral("い");
+    QTest::newRow("longer default shown whole, nothing added")
+        << QByteArray(300, 'a') << QStringLiteral("bbb") << false << qsizetype(300) << QStringLiteral("a");
+}
+
+void DialogsTest::inputDialogLimitsTypingTo255Bytes()
+{
+    QFETCH(QByteArray, defaultText);
+    QFETCH(QString, typed);
+    QFETCH(bool, paste);
+    QFETCH(qsizetype, bytes);
+    QFETCH(QString, endsWith);
+
+    TextInputDialog dialog(QStringLiteral("t"), QStringLiteral("p"), defaultText);
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("InputField"));
+    QCOMPARE(field->text().size(), defaultText.size());
+    field->end(false);
+    if (paste) {
+        QGuiApplication::clipboard()->setText(typed);
+        field->paste();
+    } else {
+        type(field, typed);
+    }
+    QCOMPARE(dialog.typedText().size(), bytes);
+    QVERIFY(field->text().endsWith(endsWith));
+}
+
+void DialogsTest::inputDialogResults_data()
+{
+    QTest::addColumn<QByteArray>("defaultText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("result");
+
+    // 0x82 0xA0 begins no character: its bytes come back as they were.
+    const QByteArray broken("\x82\xA0z");
+    QTest::newRow("OK") << QByteArray("old") << QStringLiteral("新") << int(Qt::Key_Return) << QByteArray("\x90\x56");
+    QTest::newRow("cancel gives the default") << QByteArray("old") << QStringLiteral("new") << int(Qt::Key_Escape)
+                                              << QByteArray("old");
+    QTest::newRow("OK on an empty field") << QByteArray("old") << QString() << int(Qt::Key_Return) << QByteArray();
+    QTest::newRow("untouched default keeps its bytes") << broken << QString() << -1 << broken;
+    QTest::newRow("shortened long default") << QByteArray(300, 'a') << QString() << int(Qt::Key_Backspace)
+                                            << QByteArray(299, 'a');
+}
+
+void DialogsTest::inputDialogResults()
+{
+    QFETCH(QByteArray, defaultText);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QByteArray, result);
+
+    FakeDialogs fakes;
+    QtDialogs real;
+    whenModal([&](QWidget *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("InputField"));
+        if (key == -1) {
+            QTest::keyClick(field, Qt::Key_Return);
+            return;
+        }
+        if (key == Qt::Key_Backspace) {
+            field->end(false);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClick(field, Qt::Key_Return);
+            return;
+        }
+        field->clear();
+        type(field, typed);
+        QTest::keyClick(field, Qt::Key(key));
+    });
+    QCOMPARE(real.inputText(QStringLiteral("t"), QStringLiteral("p"), defaultText), result);
+    QVERIFY(fakes.notices.isEmpty());
+}
+
+void DialogsTest::inputDialogRefusesWhatCodePage932CannotHold()
+{
+    FakeDialogs fakes;
+    QtDialogs real;
+    whenModal([](QWidget *dialog) {
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("InputField"));
+        field->setText(QStringLiteral("a😀"));
+        QTest::keyClick(field, Qt::Key_Return);
+        // Still open, the text as typed.
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        QCOMPARE(field->text(), QStringLiteral("a😀"));
+        field->setText(QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(real.inputText(QStringLiteral("t"), QStringLiteral("p"), {}), QByteArray("ab"));
+    QCOMPARE(fakes.notices.size(), 1);
+    QCOMPARE(fakes.notices[0].first, Dialogs::Notice::Caution);
+    QVERIFY(fakes.notices[0].second.contains(QStringLiteral("😀")));
+}
+
+void DialogsTest::confirmBoxDefaultsAndEscape_data()
+{
+    QTest::addColumn<Dialogs::Answer>("defaultAnswer");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Dialogs::Answer>("answer");
+    QTest::newRow("Enter takes the default No") << Dialogs::Answer::No << int(Qt::Key_Return) << Dialogs::Answer::No;
+    QTest::newRow("Enter takes the default Yes") << Dialogs::Answer::Yes << int(Qt::Key_Return) << Dialogs::Answer::Yes;
+    QTest::newRow("Esc answers No") << Dialogs::Answer::Yes << int(Qt::Key_Escape) << Dialogs::Answer::No;
+}
+
+void DialogsTest::confirmBoxDefaultsAndEscape()
+{
+    QFETCH(Dialogs::Answer, defaultAnswer);
+    QFETCH(int, key);
+    QFETCH(Dialogs::Answer, answer);
+    QtDialogs real;
+    whenModal([key](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("確認"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->text(), QStringLiteral("a\nb"));
+        QTest::keyClick(box, Qt::Key(key));
+    });
+    QCOMPARE(real.confirm(QStringLiteral("a\nb"), defaultAnswer), answer);
+}
+
+void DialogsTest::editorClosings_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QList<Dialogs::Answer>>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("(&T)確定") << "T1" << QList<Dialogs::Answer>{} << 1 << 0;
+    QTest::newRow("(&F)破棄") << "F1" << QList<Dialogs::Answer>{} << 2 << 0;
+    QTest::newRow("close, then Yes") << "close" << QList<Dialogs::Answer>{Dialogs::Answer::Yes} << 1 << 1;
+    QTest::newRow("close, then No") << "close" << QList<Dialogs::Answer>{Dialogs::Answer::No} << 2 << 1;
+}
+
+void DialogsTest::editorClosings()
+{
+    QFETCH(QString, way);
+    QFETCH(QList<Dialogs::Answer>, answer);
+    QFETCH(int, result);
+    QFETCH(int, questions);
+    FakeDialogs fakes;
+    fakes.answers = answer;
+    TEditForm editForm;
+    editForm.setText("text");
+
+    whenModal([way](QWidget *window) {
+        QVERIFY(window->isVisible());
+        if (way == "close")
+            window->close();
+        else
+            window->findChild<QAction *>(way)->trigger();
+    });
+    QCOMPARE(int(editForm.showModal()), result);
+    QVERIFY(!editForm.isVisible());
+    QCOMPARE(fakes.questions.size(), questions);
+    if (questions) {
+        QCOMPARE(fakes.questions[0].text, QStringLiteral("入力された短文を追加しますか？"));
+        QCOMPARE(fakes.questions[0].defaultAnswer, Dialogs::Answer::Yes);
+    }
+    QCOMPARE(editForm.text(), QByteArray("text"));
+}
+
+void DialogsTest::editorAsksAgainAfterAMenuClose()
+{
+    FakeDialogs fakes;
+    TEditForm editForm;
+    whenModal([](QWidget *window) { window->findChild<QAction *>(QStringLiteral("T1"))->trigger(); });
+    QCOMPARE(editForm.showModal(), ShortTextEditor::Confirm);
+    whenModal([](QWidget *window) { window->close(); });
+    QCOMPARE(editForm.showModal(), ShortTextEditor::Confirm);
+    QCOMPARE(fakes.questions.size(), 1);
+}
+
+void DialogsTest::editorKeepsLinesWithCrLf()
+{
+    FakeDialogs fakes;
+    TEditForm editForm;
+    // A lone line feed, as a stored list may hold, comes back as it was.
+    editForm.setText("one\r\ntwo\nthree");
+    auto *memo = editForm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QCOMPARE(memo->blockCount(), 3);
+    QCOMPARE(editForm.text(), QByteArray("one\r\ntwo\nthree"));
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+    whenModal([memo](QWidget *window) {
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        type(memo, QStringLiteral("四"));
+        window->findChild<QAction *>(QStringLiteral("T1"))->trigger();
+    });
+    QCOMPARE(editForm.showModal(), ShortTextEditor::Confirm);
+    QCOMPARE(editForm.text(), QByteArray("one\r\ntwo\r\nthree\r\n\x8e\x6c"));
+
+    editForm.setText({});
+    QCOMPARE(editForm.text(), QByteArray());
+}
+
+void DialogsTest::editorRefusesWhatCodePage932CannotHold()
+{
+    FakeDialogs fakes;
+    TEditForm editForm;
+    editForm.setText({});
+    auto *memo = editForm.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    whenModal([&](QWidget *window) {
+        memo->setPlainText(QStringLiteral("😀"));
+        window->findChild<QAction *>(QStringLiteral("T1"))->trigger();
+        // Refused: the window stays with the text; the user discards.
+        QTimer::singleShot(0, [window, &fakes] {
+            QVERIFY(window->isVisible());
+            QCOMPARE(fakes.notices.size(), 1);
+            window->findChild<QAction *>(QStringLiteral("F1"))->trigger();
+        });
+    });
+    QCOMPARE(editForm.showModal(), ShortTextEditor::Discard);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("😀"));
+    QVERIFY(fakes.notices[0].second.contains(QStringLiteral("😀")));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"
