@@ -25,7 +25,7 @@ QByteArrayView EntryListControl::entryAt(qsizetype index) const
 
 EntryListState EntryListControl::state() const
 {
-    EntryListState state{model.entries(), std::vector<bool>(static_cast<size_t>(count()), false)};
+    EntryListState state{model.entries(), std::vector<bool>(static_cast<size_t>(count()), false), currentIndex()};
     // Range by range: asking row by row would cost a walk of the ranges each.
     const QItemSelection selection = view.selectionModel()->selection();
     for (const QItemSelectionRange &range : selection)
@@ -37,7 +37,6 @@ EntryListState EntryListControl::state() const
 
 void EntryListControl::apply(EntryListState state)
 {
-    const qsizetype current = currentIndex();
     if (state.entries == model.entries())
         ; // the same texts: the rows stay as they are
     else if (state.entries.size() == count())
@@ -59,8 +58,8 @@ void EntryListControl::apply(EntryListState state)
         first = last + 1;
     }
     QItemSelectionModel &selectionModel = *view.selectionModel();
-    if (current >= 0 && current < count())
-        selectionModel.setCurrentIndex(model.index(static_cast<int>(current)), QItemSelectionModel::NoUpdate);
+    if (state.current >= 0 && state.current < count())
+        selectionModel.setCurrentIndex(model.index(static_cast<int>(state.current)), QItemSelectionModel::NoUpdate);
     selectionModel.select(selection, QItemSelectionModel::ClearAndSelect);
 }
 

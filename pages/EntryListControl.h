@@ -20,8 +20,7 @@ public:
     QByteArrayView entryAt(qsizetype index) const;
 
     EntryListState state() const;
-    // Shows a new state; the current item index keeps its value while it
-    // still names an entry.
+    // Shows a new state in one batch.
     void apply(EntryListState state);
 
     // The new entry comes last, unselected.

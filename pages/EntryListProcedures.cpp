@@ -4,9 +4,11 @@
 
 namespace {
 
-EntryListState rebuilt(const EntryListState &list, const std::vector<qsizetype> &order, std::vector<bool> selected)
+EntryListState rebuilt(const EntryListState &list, const std::vector<qsizetype> &order, std::vector<bool> selected,
+                       qsizetype current)
 {
     EntryListState result;
+    result.current = current;
     result.entries.reserve(static_cast<qsizetype>(order.size()), list.entries.totalBytes());
     for (qsizetype index : order)
         result.entries.append(list.entries.at(index));
@@ -17,11 +19,15 @@ EntryListState rebuilt(const EntryListState &list, const std::vector<qsizetype> 
 // One step of a move walk: the selected entry at `from` trades places with its
 // neighbour at `to`; both are replaced, so both lose their flags, and the
 // moved entry is marked selected again.
-void trade(std::vector<qsizetype> &order, std::vector<bool> &selected, size_t from, size_t to)
+void trade(std::vector<qsizetype> &order, std::vector<bool> &selected, qsizetype &current, size_t from, size_t to)
 {
     std::swap(order[from], order[to]);
     selected[from] = false;
     selected[to] = true;
+    if (current == static_cast<qsizetype>(from))
+        current = static_cast<qsizetype>(to);
+    else if (current == static_cast<qsizetype>(to))
+        current = static_cast<qsizetype>(from);
 }
 
 std::vector<qsizetype> identityOrder(size_t count)
@@ -39,13 +45,19 @@ EntryListState deleteSelected(const EntryListState &list)
 {
     std::vector<qsizetype> order;
     std::vector<bool> selected;
+    qsizetype current = -1;
     for (size_t i = 0; i < list.selected.size(); ++i) {
-        if (!list.selected[i]) {
-            order.push_back(static_cast<qsizetype>(i));
-            selected.push_back(false);
-        }
+        if (list.selected[i])
+            continue;
+        const auto index = static_cast<qsizetype>(i);
+        if (list.current >= 0 && current < 0 && index >= list.current)
+            current = static_cast<qsizetype>(order.size());
+        order.push_back(index);
+        selected.push_back(false);
     }
-    return rebuilt(list, order, std::move(selected));
+    if (list.current >= 0 && current < 0)
+        current = static_cast<qsizetype>(order.size()) - 1;
+    return rebuilt(list, order, std::move(selected), current);
 }
 
 EntryListState moveUp(const EntryListState &list)
@@ -55,10 +67,11 @@ EntryListState moveUp(const EntryListState &list)
         return list;
     std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
+    qsizetype current = list.current;
     for (size_t i = 1; i < count; ++i)
         if (selected[i])
-            trade(order, selected, i, i - 1);
-    return rebuilt(list, order, std::move(selected));
+            trade(order, selected, current, i, i - 1);
+    return rebuilt(list, order, std::move(selected), current);
 }
 
 EntryListState moveDown(const EntryListState &list)
@@ -68,15 +81,17 @@ EntryListState moveDown(const EntryListState &list)
         return list;
     std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
+    qsizetype current = list.current;
     for (size_t i = count - 1; i-- > 0;)
         if (selected[i])
-            trade(order, selected, i, i + 1);
-    return rebuilt(list, order, std::move(selected));
+            trade(order, selected, current, i, i + 1);
+    return rebuilt(list, order, std::move(selected), current);
 }
 
 EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry)
 {
     EntryListState result;
+    result.current = list.current;
     result.entries.reserve(list.entries.size(), list.entries.totalBytes() + entry.size());
     for (qsizetype i = 0; i < list.entries.size(); ++i)
         result.entries.append(i == index ? entry : list.entries.at(i));

@@ -4,28 +4,32 @@
 
 #include <vector>
 
-// An Entry list's texts with their selection flags.
+// An Entry list's texts with their selection flags and the current item.
 struct EntryListState {
     EntryArray entries;
     std::vector<bool> selected;
+    qsizetype current = -1;
 };
 
 // The list procedures shared by the list pages. Each computes its result in
 // one pass, as the step-by-step walks over the list would leave it.
 namespace EntryListProcedures {
 
-// Removes every selected entry; the others keep their order and flags.
+// Removes every selected entry; the others keep their order and flags. The
+// current item stays on its entry, or goes to the next one left.
 EntryListState deleteSelected(const EntryListState &list);
 
 // Each selected entry moves up one place and stays selected, the entry above
 // it comes down unselected. Nothing moves when the first entry is selected.
+// The current item moves with its entry.
 EntryListState moveUp(const EntryListState &list);
 
 // The mirror of moveUp; nothing moves when the last entry is selected.
 EntryListState moveDown(const EntryListState &list);
 
 // The end of an edit: the entry at `index` is replaced by `entry` and so
-// unselected, and the entry after it, if any, is marked selected.
+// unselected, and the entry after it, if any, is marked selected. The
+// current item stays where it is.
 EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry);
 
 // The selected entries in list order, joined by CR LF.

@@ -50,26 +50,31 @@ void EntryListTest::procedures_data()
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QByteArray>("entries");
     QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<int>("current");
     QTest::addColumn<QByteArray>("resultEntries");
     QTest::addColumn<QByteArray>("resultSelected");
+    QTest::addColumn<int>("resultCurrent");
 
-    QTest::newRow("up: apart") << "up" << QByteArray("ABCDE") << QByteArray("BD") << QByteArray("BADCE") << QByteArray("BD");
-    QTest::newRow("up: block") << "up" << QByteArray("ABCDE") << QByteArray("BC") << QByteArray("BCADE") << QByteArray("BC");
-    QTest::newRow("up: first selected") << "up" << QByteArray("ABCDE") << QByteArray("AD") << QByteArray("ABCDE") << QByteArray("AD");
-    QTest::newRow("up: last selected") << "up" << QByteArray("ABCDE") << QByteArray("E") << QByteArray("ABCED") << QByteArray("E");
-    QTest::newRow("up: one entry") << "up" << QByteArray("A") << QByteArray("A") << QByteArray("A") << QByteArray("A");
-    QTest::newRow("up: none selected") << "up" << QByteArray("ABC") << QByteArray() << QByteArray("ABC") << QByteArray();
-    QTest::newRow("up: all selected") << "up" << QByteArray("ABC") << QByteArray("ABC") << QByteArray("ABC") << QByteArray("ABC");
-    QTest::newRow("down: apart") << "down" << QByteArray("ABCDE") << QByteArray("BD") << QByteArray("ACBED") << QByteArray("BD");
-    QTest::newRow("down: block") << "down" << QByteArray("ABCDE") << QByteArray("BC") << QByteArray("ADBCE") << QByteArray("BC");
-    QTest::newRow("down: last selected") << "down" << QByteArray("ABCDE") << QByteArray("BE") << QByteArray("ABCDE") << QByteArray("BE");
-    QTest::newRow("down: first selected") << "down" << QByteArray("ABCDE") << QByteArray("A") << QByteArray("BACDE") << QByteArray("A");
-    QTest::newRow("down: one entry") << "down" << QByteArray("A") << QByteArray("A") << QByteArray("A") << QByteArray("A");
-    QTest::newRow("down: none selected") << "down" << QByteArray("ABC") << QByteArray() << QByteArray("ABC") << QByteArray();
-    QTest::newRow("delete: some") << "delete" << QByteArray("ABCDE") << QByteArray("BD") << QByteArray("ACE") << QByteArray();
-    QTest::newRow("delete: adjacent") << "delete" << QByteArray("ABCDE") << QByteArray("BC") << QByteArray("ADE") << QByteArray();
-    QTest::newRow("delete: none selected") << "delete" << QByteArray("ABC") << QByteArray() << QByteArray("ABC") << QByteArray();
-    QTest::newRow("delete: all selected") << "delete" << QByteArray("ABC") << QByteArray("ABC") << QByteArray() << QByteArray();
+    const QByteArray abcde("ABCDE");
+    QTest::newRow("up: apart") << "up" << abcde << QByteArray("BD") << 3 << QByteArray("BADCE") << QByteArray("BD") << 2;
+    QTest::newRow("up: block") << "up" << abcde << QByteArray("BC") << 1 << QByteArray("BCADE") << QByteArray("BC") << 0;
+    QTest::newRow("up: current comes down") << "up" << abcde << QByteArray("BD") << 0 << QByteArray("BADCE") << QByteArray("BD") << 1;
+    QTest::newRow("up: first selected") << "up" << abcde << QByteArray("AD") << 3 << abcde << QByteArray("AD") << 3;
+    QTest::newRow("up: last selected") << "up" << abcde << QByteArray("E") << 4 << QByteArray("ABCED") << QByteArray("E") << 3;
+    QTest::newRow("up: one entry") << "up" << QByteArray("A") << QByteArray("A") << 0 << QByteArray("A") << QByteArray("A") << 0;
+    QTest::newRow("up: none selected") << "up" << QByteArray("ABC") << QByteArray() << 1 << QByteArray("ABC") << QByteArray() << 1;
+    QTest::newRow("up: all selected") << "up" << QByteArray("ABC") << QByteArray("ABC") << 2 << QByteArray("ABC") << QByteArray("ABC") << 2;
+    QTest::newRow("down: apart") << "down" << abcde << QByteArray("BD") << 1 << QByteArray("ACBED") << QByteArray("BD") << 2;
+    QTest::newRow("down: block") << "down" << abcde << QByteArray("BC") << 2 << QByteArray("ADBCE") << QByteArray("BC") << 3;
+    QTest::newRow("down: last selected") << "down" << abcde << QByteArray("BE") << 1 << abcde << QByteArray("BE") << 1;
+    QTest::newRow("down: first selected") << "down" << abcde << QByteArray("A") << 0 << QByteArray("BACDE") << QByteArray("A") << 1;
+    QTest::newRow("down: one entry") << "down" << QByteArray("A") << QByteArray("A") << 0 << QByteArray("A") << QByteArray("A") << 0;
+    QTest::newRow("down: none selected") << "down" << QByteArray("ABC") << QByteArray() << -1 << QByteArray("ABC") << QByteArray() << -1;
+    QTest::newRow("delete: some") << "delete" << abcde << QByteArray("BD") << 3 << QByteArray("ACE") << QByteArray() << 2;
+    QTest::newRow("delete: adjacent") << "delete" << abcde << QByteArray("BC") << 0 << QByteArray("ADE") << QByteArray() << 0;
+    QTest::newRow("delete: current was last") << "delete" << abcde << QByteArray("E") << 4 << QByteArray("ABCD") << QByteArray() << 3;
+    QTest::newRow("delete: none selected") << "delete" << QByteArray("ABC") << QByteArray() << 2 << QByteArray("ABC") << QByteArray() << 2;
+    QTest::newRow("delete: all selected") << "delete" << QByteArray("ABC") << QByteArray("ABC") << 1 << QByteArray() << QByteArray() << -1;
 }
 
 void EntryListTest::procedures()
@@ -77,15 +82,19 @@ void EntryListTest::procedures()
     QFETCH(QString, procedure);
     QFETCH(QByteArray, entries);
     QFETCH(QByteArray, selected);
+    QFETCH(int, current);
     QFETCH(QByteArray, resultEntries);
     QFETCH(QByteArray, resultSelected);
+    QFETCH(int, resultCurrent);
 
-    const EntryListState list = listOf(entries, selected);
+    EntryListState list = listOf(entries, selected);
+    list.current = current;
     const EntryListState result = procedure == "up"     ? EntryListProcedures::moveUp(list)
                                   : procedure == "down" ? EntryListProcedures::moveDown(list)
                                                         : EntryListProcedures::deleteSelected(list);
     QCOMPARE(lettersOf(result), resultEntries);
     QCOMPARE(selectedOf(result), resultSelected);
+    QCOMPARE(result.current, resultCurrent);
     QCOMPARE(result.selected.size(), size_t(result.entries.size()));
 }
 

@@ -124,7 +124,7 @@ private slots:
     void deleteAsksFirst();
     void deleteOnShortTextPageEmptiesThePreview_data();
     void deleteOnShortTextPageEmptiesThePreview();
-    void movesKeepTheCurrentItemAndThePlace();
+    void movesCarryTheCurrentItemAndKeepThePlace();
     void moveThatChangesNothingLeavesTheListUnchanged();
     void copySelected_data();
     void copySelected();
@@ -403,12 +403,9 @@ void ListPagesTest::deleteOnShortTextPageEmptiesThePreview()
 }
 
 // A user deep in a long list keeps their place while moving entries.
-void ListPagesTest::movesKeepTheCurrentItemAndThePlace()
+void ListPagesTest::movesCarryTheCurrentItemAndKeepThePlace()
 {
     one->listBox.show();
-    QByteArray letters;
-    for (int i = 0; i < 200; ++i)
-        letters += char(i % 2 ? 'a' : 'b');
     EntryArray entries;
     for (int i = 0; i < 200; ++i)
         entries.append(QByteArray::number(i));
@@ -424,11 +421,12 @@ void ListPagesTest::movesKeepTheCurrentItemAndThePlace()
     page1->moveUp();
     QCOMPARE(one->model.entries().at(149), QByteArrayView("150"));
     QVERIFY(selection.isSelected(one->model.index(149)));
-    QCOMPARE(one->current(), 150);
+    QCOMPARE(one->current(), 149);
     page1->moveDown();
     page1->moveDown();
     QCOMPARE(one->model.entries().at(151), QByteArrayView("150"));
     QCOMPARE(one->selected(), QByteArray("150"));
+    QCOMPARE(one->current(), 151);
     QApplication::processEvents();
     QCOMPARE(one->listBox.verticalScrollBar()->value(), place);
     QCOMPARE(clicks.size(), 0);

@@ -3,8 +3,10 @@
 #include "FakeDialogs.h"
 #include "FileStateSteps.h"
 #include "FontSubstitutes.h"
+#include "ShortTextEditor.h"
 #include "TMainForm.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -45,6 +47,9 @@ private slots:
     void resizeFitsEveryPage_data();
     void resizeFitsEveryPage();
     void failureInAnEventReachesTheExceptionBox();
+    void emoticonPageButtonsWorkOnTheirOwnList_data();
+    void emoticonPageButtonsWorkOnTheirOwnList();
+    void shortTextPageButtonsUseTheEditorAndThePreview();
 
 private:
     template <typename T>
@@ -55,6 +60,21 @@ private:
         return widget;
     }
     QTabWidget *pages() const { return child<QTabWidget>("PageControl1"); }
+    QStringList rows(const char *list) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = child<QListView>(list)->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+        return texts;
+    }
+    void clickRow(const char *list, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        auto *view = child<QListView>(list);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+    void press(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
     std::unique_ptr<FakeDialogs> dialogs;
     FileStateSteps stateFiles;
@@ -215,6 +235,82 @@ void MainFormTest::failureInAnEventReachesTheExceptionBox()
     QEvent event(QEvent::User);
     QCOMPARE(QApplication::sendEvent(&object, &event), false);
     QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("壊れました")});
+}
+
+void MainFormTest::emoticonPageButtonsWorkOnTheirOwnList_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("page 1") << 0 << "1" << "2";
+    QTest::newRow("page 2") << 1 << "2" << "1";
+}
+
+void MainFormTest::emoticonPageButtonsWorkOnTheirOwnList()
+{
+    QFETCH(int, page);
+    QFETCH(QString, number);
+    QFETCH(QString, other);
+    const auto name = [&number](const char *pattern) { return QString::fromLatin1(pattern).arg(number).toLatin1(); };
+    pages()->setCurrentIndex(page);
+    dialogs->typedTexts = {"a", "b", "(^o^)"};
+
+    for (int i = 0; i < 3; ++i)
+        press(name("AddList%1Btn"));
+    QCOMPARE(rows(name("ListBox%1")), (QStringList{"a", "b", "(^o^)"}));
+    QCOMPARE(rows(QString("ListBox%1").arg(other).toLatin1()), QStringList());
+
+    clickRow(name("ListBox%1"), 0);
+    clickRow(name("ListBox%1"), 2, Qt::ControlModifier);
+    QCOMPARE(child<QWidget>(name("ListBox%1"))->toolTip(), QStringLiteral("(^o^)"));
+    press(name("CwList%1Btn"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\n(^o^)"));
+
+    press(name("DownList%1Btn")); // the last entry is selected: nothing moves
+    clickRow(name("ListBox%1"), 1);
+    press(name("UpList%1Btn"));
+    QCOMPARE(rows(name("ListBox%1")), (QStringList{"b", "a", "(^o^)"}));
+
+    dialogs->typedTexts = {"B"};
+    press(name("EditList%1Btn"));
+    QCOMPARE(rows(name("ListBox%1")), (QStringList{"B", "a", "(^o^)"}));
+    dialogs->answers = {Dialogs::Answer::Yes};
+    press(name("DelList%1Btn"));
+    QCOMPARE(rows(name("ListBox%1")), (QStringList{"B", "(^o^)"}));
+}
+
+void MainFormTest::shortTextPageButtonsUseTheEditorAndThePreview()
+{
+    struct ConfirmingEditor : ShortTextEditor {
+        void setText(const QByteArray &text) override { memo = text; }
+        QByteArray text() const override { return memo; }
+        ModalResult showModal() override
+        {
+            memo = typed.value(shown++, memo);
+            return Confirm;
+        }
+        QByteArray memo;
+        QByteArrayList typed{"one\r\ntwo", "three"};
+        int shown = 0;
+    } editor;
+    form->setEditForm(editor);
+    pages()->setCurrentIndex(2);
+
+    press("AddList3Btn");
+    press("AddList3Btn");
+    QCOMPARE(rows("ListBox3"), (QStringList{"one ⏎ two", "three"}));
+    clickRow("ListBox3", 0);
+    clickRow("ListBox3", 1, Qt::ControlModifier);
+    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("one\ntwo\nthree"));
+    QCOMPARE(child<QWidget>("ListBox3")->toolTip(), QStringLiteral("短文を選択します"));
+    press("CwList3Btn");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one\r\ntwo\r\nthree"));
+
+    dialogs->answers = {Dialogs::Answer::Yes};
+    press("DelList3Btn");
+    QCOMPARE(rows("ListBox3"), QStringList());
+    QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    form.reset(); // the editor lives shorter than the form here
 }
 
 int main(int argc, char **argv)
