@@ -428,7 +428,9 @@ void ListPagesTest::movesCarryTheCurrentItemAndKeepThePlace()
     QCOMPARE(one->selected(), QByteArray("150"));
     QCOMPARE(one->current(), 151);
     QApplication::processEvents();
-    QCOMPARE(one->listBox.verticalScrollBar()->value(), place);
+    // The view stays where it was, but for keeping the moved entry in sight.
+    QVERIFY(qAbs(one->listBox.verticalScrollBar()->value() - place) <= 1);
+    QVERIFY(one->listBox.viewport()->rect().contains(one->listBox.visualRect(one->model.index(151))));
     QCOMPARE(clicks.size(), 0);
 }
 
