@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,7 @@ private slots:
     void listsSkippedAfterAFailedFirstStepAreNotLost();
     void damagedStoreIsNotLost();
     void storeIsAppliedToTheList();
+    void storeWithoutClickHandlerLeavesThePreview();
     void unwritablePlacementLeavesTheWindowAlone();
     void maximizedWindowIsStoredWithItsNormalBounds();
 
@@ -274,6 +277,27 @@ void StateFilesTest::storeIsAppliedToTheList()
     list->setGeometry(10, 12, 100, 50);
     QVERIFY(form.close());
     QCOMPARE(contents(path("list3.dat")), writeTextStore(content, entries));
+}
+
+void StateFilesTest::storeWithoutClickHandlerLeavesThePreview()
+{
+    writeAllFiles();
+    EntryArray entries;
+    entries.append("x");
+    QByteArray store = writeTextStore(TextStoreContent(), entries);
+    // The last property: OnClick = nil, before the ends of the properties and children.
+    store.insert(store.size() - 2, QByteArray("\x07OnClick\x0D", 9));
+    put(path("list3.dat"), store);
+
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QVERIFY(dialogs->exceptions.isEmpty());
+    form.show();
+    auto *list = form.findChild<QListView *>("ListBox3");
+    form.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QVERIFY(list->selectionModel()->isSelected(list->model()->index(0, 0)));
+    QCOMPARE(form.findChild<QPlainTextEdit *>("Memo1")->toPlainText(), QString());
 }
 
 void StateFilesTest::unwritablePlacementLeavesTheWindowAlone()

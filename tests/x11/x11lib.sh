@@ -59,3 +59,23 @@ wait_for() {
   echo "expected '$expected', got '$got' from: $*" >&2
   return 1
 }
+
+# Waits for a visible window whose title matches, prints its id.
+wait_for_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until a window is no longer visible.
+wait_gone() {
+  for _ in $(seq 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Emoticons typed into the real text-input dialog, two of them selected and
+# copied, and the clipboard read from outside the program.
+set -u
+here=$(dirname "$(readlink -f "$0")")
+. "$here/x11lib.sh"
+program=$(readlink -f "$1")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$program" &
+pid=$!
+box=$(exception_box) || fail "no exception box for the missing list1.dat"
+xdotool windowactivate --sync "$box" key Return
+id=$(main_window) || fail "the main window did not appear"
+
+add() {
+  xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
+  local dialog
+  dialog=$(wait_for_window '^文字列の入力$') || fail "no text-input dialog"
+  xdotool windowactivate --sync "$dialog" type --delay 30 "$1"
+  xdotool key Return
+  wait_gone "$dialog" || fail "the dialog stayed open"
+}
+add '(^_^)'
+add 'abc'
+add 'xyz'
+
+# A click on the list's empty part below the entries, then the first two
+# entries by the keyboard.
+xdotool windowactivate --sync "$id" mousemove --window "$id" 90 170 click 1
+xdotool key Home shift+Down
+# Enter presses the page's default button: the copy.
+xdotool key Return
+sleep 0.5
+got=$(xclip -o -selection clipboard | od -An -c | tr -s ' ')
+want=$(printf '(^_^)\r\nabc' | od -An -c | tr -s ' ')
+[ "$got" = "$want" ] || fail "clipboard holds$got, not$want"
+
+xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+wait "$pid" || fail "exit code $?"
+[ "$(od -An -c list1.dat | tr -s ' ')" = "$(printf '(^_^)\r\nabc\r\nxyz\r\n' | od -An -c | tr -s ' ')" ] \
+  || fail "list1.dat: $(od -c list1.dat)"
+echo "PASS: clipboard"
