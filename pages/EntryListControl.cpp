@@ -60,7 +60,10 @@ void EntryListControl::apply(EntryListState state)
     QItemSelectionModel &selectionModel = *view.selectionModel();
     if (state.current >= 0 && state.current < count())
         selectionModel.setCurrentIndex(model.index(static_cast<int>(state.current)), QItemSelectionModel::NoUpdate);
-    selectionModel.select(selection, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: comparing a large old selection with the new one costs
+    // Qt a walk of the one for every range of the other.
+    selectionModel.clearSelection();
+    selectionModel.select(selection, QItemSelectionModel::Select);
 }
 
 void EntryListControl::append(QByteArrayView entry)

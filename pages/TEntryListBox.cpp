@@ -55,6 +55,13 @@ void TEntryListBox::currentChanged(const QModelIndex &current, const QModelIndex
         changedByUser = true;
 }
 
+// A selection of many ranges would cost a rectangle per entry; repainting
+// the few rows in sight is cheaper.
+QRegion TEntryListBox::visualRegionForSelection(const QItemSelection &selection) const
+{
+    return selection.isEmpty() ? QRegion() : QRegion(viewport()->rect());
+}
+
 // Entries are the user's own text: a hint that looks like markup is still
 // shown as it is.
 bool TEntryListBox::event(QEvent *event)
