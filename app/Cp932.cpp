@@ -1,7 +1,5 @@
 #include "Cp932.h"
 
-#include "AppError.h"
-
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -124,14 +122,6 @@ QString unencodableMessage(char32_t character)
     const QString hex = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QCoreApplication::translate("Cp932", "文字「%1」(U+%2) はこのプログラムで扱えないため、入力できません")
         .arg(QString::fromUcs4(&character, 1), hex);
-}
-
-QByteArray encodeTyped(QStringView text)
-{
-    Encoding encoded = encode(text);
-    if (encoded.unencodable)
-        throw AppError(AppError::Kind::Other, unencodableMessage(*encoded.unencodable));
-    return std::move(encoded.bytes);
 }
 
 } // namespace Cp932

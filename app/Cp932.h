@@ -18,10 +18,6 @@ struct Encoding {
 };
 Encoding encode(QStringView text);
 
-// Encodes typed text; throws AppError naming the first character that
-// code page 932 cannot hold, so nothing is silently replaced.
-QByteArray encodeTyped(QStringView text);
-
 // The length of text in code page 932 bytes; a character it cannot hold
 // counts as two.
 qsizetype encodedLength(QStringView text);

@@ -16,7 +16,8 @@ public:
     // error icon, OK, and the "." rule applied to the message.
     virtual void exceptionBox(const QString &message) = 0;
 
-    // A "確認" box with Yes and No; Esc and the close box answer No.
+    // A "確認" box with Yes and No; Esc and the close box give the default
+    // answer, so backing out never takes the other choice.
     virtual Answer confirm(const QString &question, Answer defaultAnswer) = 0;
 
     // A "情報", "注意" or "警告" box with OK.

@@ -12,6 +12,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 // Like a byte-limited edit: typing stops at the limit, a paste is cut to fit,
@@ -67,8 +69,7 @@ TextInputDialog::TextInputDialog(const QString &title, const QString &prompt, co
                                  QWidget *parent)
     : QDialog(parent)
     , field(new QLineEdit(this))
-    , defaultText(defaultText)
-    , shownDefault(Cp932::decode(defaultText))
+    , original(defaultText, EditedText::LineBreaks::AsStored)
 {
     setWindowTitle(title);
     setObjectName(QStringLiteral("TextInputDialog"));
@@ -76,8 +77,8 @@ TextInputDialog::TextInputDialog(const QString &title, const QString &prompt, co
     label->setTextFormat(Qt::PlainText);
     field->setObjectName(QStringLiteral("InputField"));
     field->setMaxLength(std::numeric_limits<int>::max());
-    field->setText(shownDefault);
-    field->setValidator(new ByteLimitValidator(byteLimit, shownDefault, field));
+    field->setText(original.shown());
+    field->setValidator(new ByteLimitValidator(byteLimit, original.shown(), field));
     field->selectAll();
     label->setBuddy(field);
 
@@ -101,20 +102,16 @@ TextInputDialog::TextInputDialog(const QString &title, const QString &prompt, co
 
 QByteArray TextInputDialog::typedText() const
 {
-    if (field->text() == shownDefault)
-        return defaultText;
-    return Cp932::encode(field->text()).bytes;
+    return original.bytesFor(field->text()).bytes;
 }
 
 // Text that code page 932 cannot hold is refused; the dialog stays open with
 // the text as typed, so the user can mend it.
 void TextInputDialog::accept()
 {
-    if (field->text() != shownDefault) {
-        if (const auto refused = Cp932::encode(field->text()).unencodable) {
-            Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
-            return;
-        }
+    if (const auto refused = original.bytesFor(field->text()).unencodable) {
+        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
+        return;
     }
     QDialog::accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditedText.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -13,14 +15,13 @@ public:
     TextInputDialog(const QString &title, const QString &prompt, const QByteArray &defaultText,
                     QWidget *parent = nullptr);
 
-    // The field's text in code page 932; the default's own bytes while the
-    // field still shows it.
+    // The field's text in code page 932; what is left of the default keeps
+    // its own bytes.
     QByteArray typedText() const;
 
     void accept() override;
 
 private:
     QLineEdit *field;
-    QByteArray defaultText;
-    QString shownDefault;
+    EditedText original;
 };

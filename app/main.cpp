@@ -49,7 +49,8 @@ int main(int argc, char **argv)
 
         FileStateSteps stateFiles;
         TMainForm mainForm(stateFiles);
-        // Owned by the main window's side so that it stays above it.
+        // A child window of the main window, so that the window manager keeps
+        // it above the always-on-top main window.
         TEditForm editForm(&mainForm);
         mainForm.setEditForm(editForm);
         mainForm.show();

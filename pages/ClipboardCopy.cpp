@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 ClipboardCopy::ClipboardCopy(QLineEdit &dummyEdit) : dummyEdit(dummyEdit)
 {
     // Joined entries can be long; nothing of them may be cut.

@@ -28,7 +28,7 @@ void EmoticonPage::edit()
     const QByteArray text = Dialogs::current().inputText(
         QStringLiteral("文字列の更新"), QStringLiteral("文字列を編集してください"), list.entryAt(current).toByteArray());
     if (!text.isEmpty())
-        list.replaceCurrentAndSelectNext(text);
+        list.replaceAndSelectNext(current, text);
 }
 
 void EmoticonPage::deleteSelected()

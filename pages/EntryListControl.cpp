@@ -3,9 +3,11 @@
 #include "Dialogs.h"
 #include "EntryListModel.h"
 
-#include <QListView>
+#include "TEntryListBox.h"
 
-EntryListControl::EntryListControl(QListView &view, EntryListModel &model) : view(view), model(model) {}
+#include <algorithm>
+
+EntryListControl::EntryListControl(TEntryListBox &view, EntryListModel &model) : view(view), model(model) {}
 
 qsizetype EntryListControl::count() const
 {
@@ -37,12 +39,11 @@ EntryListState EntryListControl::state() const
 
 void EntryListControl::apply(EntryListState state)
 {
-    if (state.entries == model.entries())
-        ; // the same texts: the rows stay as they are
-    else if (state.entries.size() == count())
-        model.rewriteEntries(std::move(state.entries));
-    else
+    // The same texts leave the rows alone; as many rewrite them in place.
+    if (state.entries.size() != count())
         model.setEntries(std::move(state.entries));
+    else if (!(state.entries == model.entries()))
+        model.rewriteEntries(std::move(state.entries));
 
     QItemSelection selection;
     const size_t rows = state.selected.size();
@@ -58,12 +59,14 @@ void EntryListControl::apply(EntryListState state)
         first = last + 1;
     }
     QItemSelectionModel &selectionModel = *view.selectionModel();
-    if (state.current >= 0 && state.current < count())
-        selectionModel.setCurrentIndex(model.index(static_cast<int>(state.current)), QItemSelectionModel::NoUpdate);
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
     selectionModel.clearSelection();
     selectionModel.select(selection, QItemSelectionModel::Select);
+    // Committed, or a Shift gesture would replace it instead of extending it.
+    selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
+    if (state.current >= 0 && state.current < count())
+        view.placeCaret(model.index(static_cast<int>(state.current)));
 }
 
 void EntryListControl::append(QByteArrayView entry)
@@ -94,9 +97,9 @@ void EntryListControl::moveDown()
     apply(EntryListProcedures::moveDown(state()));
 }
 
-void EntryListControl::replaceCurrentAndSelectNext(QByteArrayView entry)
+void EntryListControl::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
 {
-    apply(EntryListProcedures::replaceAndSelectNext(state(), currentIndex(), entry));
+    apply(EntryListProcedures::replaceAndSelectNext(state(), index, entry));
 }
 
 std::optional<QByteArray> EntryListControl::joinSelected() const

@@ -5,14 +5,14 @@
 #include <optional>
 
 class EntryListModel;
-class QListView;
+class TEntryListBox;
 
 // An Entry list as the pages see it: the entries in the model, the selection
 // flags and the current item in the view's selection model. Every change is
 // applied in one batch, so lists of any length stay fast.
 class EntryListControl {
 public:
-    EntryListControl(QListView &view, EntryListModel &model);
+    EntryListControl(TEntryListBox &view, EntryListModel &model);
 
     qsizetype count() const;
     // The list's caret, -1 when there is none.
@@ -33,11 +33,11 @@ public:
     void deleteSelected();
     void moveUp();
     void moveDown();
-    void replaceCurrentAndSelectNext(QByteArrayView entry);
+    void replaceAndSelectNext(qsizetype index, QByteArrayView entry);
     // The selected entries joined by CR LF; nothing when none is selected.
     std::optional<QByteArray> joinSelected() const;
 
 private:
-    QListView &view;
+    TEntryListBox &view;
     EntryListModel &model;
 };

@@ -90,6 +90,8 @@ EntryListState moveDown(const EntryListState &list)
 
 EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry)
 {
+    if (index < 0 || index >= list.entries.size())
+        return list;
     EntryListState result;
     result.current = list.current;
     result.entries.reserve(list.entries.size(), list.entries.totalBytes() + entry.size());

@@ -20,6 +20,8 @@ void ShortTextPage::setEditor(ShortTextEditor &shortTextEditor)
 
 void ShortTextPage::add()
 {
+    if (!editor)
+        return;
     editor->setText({});
     if (editor->showModal() != ShortTextEditor::Confirm)
         return;
@@ -32,7 +34,7 @@ void ShortTextPage::add()
 void ShortTextPage::edit()
 {
     const qsizetype current = list.currentIndex();
-    if (current < 0)
+    if (current < 0 || !editor)
         return;
     editor->setText(list.entryAt(current).toByteArray());
     if (editor->showModal() != ShortTextEditor::Confirm)
@@ -40,7 +42,7 @@ void ShortTextPage::edit()
     const QByteArray text = editor->text();
     if (text.isEmpty())
         return;
-    list.replaceCurrentAndSelectNext(text);
+    list.replaceAndSelectNext(current, text);
     // The program's own selection change raises no click, so the preview
     // follows here.
     showSelectedTexts();

@@ -1,6 +1,6 @@
 #include "TEditForm.h"
 
-#include "Cp932.h"
+#include "AppError.h"
 #include "Dialogs.h"
 #include "Failure.h"
 #include "ui_TEditForm.h"
@@ -19,17 +19,16 @@ TEditForm::~TEditForm() = default;
 
 void TEditForm::setText(const QByteArray &text)
 {
-    ui->Memo1->setPlainText(Cp932::decode(text));
-    givenText = text;
-    givenMemoText = memoText();
+    given = EditedText(text, EditedText::LineBreaks::CrLf);
+    ui->Memo1->setPlainText(given.shown());
 }
 
 QByteArray TEditForm::text() const
 {
-    const QString typed = memoText();
-    if (typed == givenMemoText)
-        return givenText;
-    return Cp932::encodeTyped(typed);
+    Cp932::Encoding encoded = given.bytesFor(memoText());
+    if (encoded.unencodable)
+        throw AppError(AppError::Kind::Other, Cp932::unencodableMessage(*encoded.unencodable));
+    return std::move(encoded.bytes);
 }
 
 // The memo's lines, separated by CR LF.
@@ -73,10 +72,7 @@ ShortTextEditor::ModalResult TEditForm::showModal()
 
 bool TEditForm::holdsOnlyCodePage932() const
 {
-    const QString typed = memoText();
-    if (typed == givenMemoText)
-        return true;
-    if (const auto refused = Cp932::encode(typed).unencodable) {
+    if (const auto refused = given.bytesFor(memoText()).unencodable) {
         Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
         return false;
     }

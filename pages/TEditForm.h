@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditedText.h"
 #include "ShortTextEditor.h"
 
 #include <QMainWindow>
@@ -41,7 +42,6 @@ private:
     qint32 ClosedByMenu = 0;
     ModalResult modalResult = None;
     QEventLoop *modalLoop = nullptr;
-    // What the caller set, so that an untouched text comes back byte for byte.
-    QByteArray givenText;
-    QString givenMemoText;
+    // What the caller set, so that the untouched part comes back byte for byte.
+    EditedText given{{}, EditedText::LineBreaks::CrLf};
 };

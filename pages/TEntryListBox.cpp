@@ -16,6 +16,26 @@ void TEntryListBox::asUserInput(Input &&input)
     }
 }
 
+void TEntryListBox::placeCaret(const QModelIndex &index)
+{
+    placingCaret = true;
+    setCurrentIndex(index);
+    placingCaret = false;
+}
+
+QItemSelectionModel::SelectionFlags TEntryListBox::selectionCommand(const QModelIndex &index,
+                                                                    const QEvent *event) const
+{
+    return placingCaret ? QItemSelectionModel::NoUpdate : QListView::selectionCommand(index, event);
+}
+
+// Clearing first spares Qt comparing a scattered selection with the whole list.
+void TEntryListBox::selectAll()
+{
+    selectionModel()->clearSelection();
+    QListView::selectAll();
+}
+
 void TEntryListBox::mousePressEvent(QMouseEvent *event)
 {
     asUserInput([&] { QListView::mousePressEvent(event); });

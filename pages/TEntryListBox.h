@@ -9,6 +9,12 @@ class TEntryListBox : public QListView {
 public:
     using QListView::QListView;
 
+    // Makes an entry the caret as the program's own change: the selection
+    // stays as it is, and a Shift gesture extends from the caret.
+    void placeCaret(const QModelIndex &index);
+
+    void selectAll() override;
+
 signals:
     // The user changed the selection or moved to another entry.
     void userSelectionChanged();
@@ -23,11 +29,14 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     template <typename Input>
     void asUserInput(Input &&input);
 
     int userInputDepth = 0;
+    bool placingCaret = false;
     bool changedByUser = false;
 };

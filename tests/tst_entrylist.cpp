@@ -69,11 +69,13 @@ void EntryListTest::procedures_data()
     QTest::newRow("down: last selected") << "down" << abcde << QByteArray("BE") << 1 << abcde << QByteArray("BE") << 1;
     QTest::newRow("down: first selected") << "down" << abcde << QByteArray("A") << 0 << QByteArray("BACDE") << QByteArray("A") << 1;
     QTest::newRow("down: one entry") << "down" << QByteArray("A") << QByteArray("A") << 0 << QByteArray("A") << QByteArray("A") << 0;
+    QTest::newRow("down: all selected") << "down" << QByteArray("ABC") << QByteArray("ABC") << 0 << QByteArray("ABC") << QByteArray("ABC") << 0;
     QTest::newRow("down: none selected") << "down" << QByteArray("ABC") << QByteArray() << -1 << QByteArray("ABC") << QByteArray() << -1;
     QTest::newRow("delete: some") << "delete" << abcde << QByteArray("BD") << 3 << QByteArray("ACE") << QByteArray() << 2;
     QTest::newRow("delete: adjacent") << "delete" << abcde << QByteArray("BC") << 0 << QByteArray("ADE") << QByteArray() << 0;
     QTest::newRow("delete: current was last") << "delete" << abcde << QByteArray("E") << 4 << QByteArray("ABCD") << QByteArray() << 3;
     QTest::newRow("delete: none selected") << "delete" << QByteArray("ABC") << QByteArray() << 2 << QByteArray("ABC") << QByteArray() << 2;
+    QTest::newRow("delete: one entry") << "delete" << QByteArray("A") << QByteArray("A") << 0 << QByteArray() << QByteArray() << -1;
     QTest::newRow("delete: all selected") << "delete" << QByteArray("ABC") << QByteArray("ABC") << 1 << QByteArray() << QByteArray() << -1;
 }
 
@@ -121,9 +123,12 @@ void EntryListTest::editReplacesAndSelectsNext()
     QFETCH(QByteArray, resultEntries);
     QFETCH(QByteArray, resultSelected);
 
-    const EntryListState result = EntryListProcedures::replaceAndSelectNext(listOf("ABCDE", selected), current, text);
+    EntryListState list = listOf("ABCDE", selected);
+    list.current = current;
+    const EntryListState result = EntryListProcedures::replaceAndSelectNext(list, current, text);
     QCOMPARE(lettersOf(result), resultEntries);
     QCOMPARE(selectedOf(result), resultSelected);
+    QCOMPARE(result.current, current);
 }
 
 void EntryListTest::joinsSelectedWithCrLf_data()

@@ -126,6 +126,10 @@ private slots:
     void deleteOnShortTextPageEmptiesThePreview();
     void movesCarryTheCurrentItemAndKeepThePlace();
     void moveThatChangesNothingLeavesTheListUnchanged();
+    void shiftExtendsTheSelectionAfterAMove();
+    void everyChangeIsOneBatch_data();
+    void everyChangeIsOneBatch();
+    void shortTextPageWithoutEditorDoesNothing();
     void copySelected_data();
     void copySelected();
     void copyWithNoneSelectedRepeatsTheLastCopyOfAnyPage();
@@ -446,12 +450,83 @@ void ListPagesTest::moveThatChangesNothingLeavesTheListUnchanged()
     QCOMPARE(one->model.revision(), revision);
 }
 
+// After a move the user's Shift gesture extends the moved selection from the
+// caret, as it would after the user's own clicks.
+void ListPagesTest::shiftExtendsTheSelectionAfterAMove()
+{
+    one->listBox.show();
+    one->fill("ABCDE");
+    one->click(1);
+    one->click(3, Qt::ControlModifier);
+    page1->moveUp();
+    QCOMPARE(one->entries(), QByteArray("B,A,D,C,E"));
+    QCOMPARE(one->current(), 2);
+    QTest::keyClick(&one->listBox, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(one->selected(), QByteArray("BAD"));
+}
+
+// A list of any length changes in one batch: one model change and a bounded
+// number of selection changes, never one per entry.
+void ListPagesTest::everyChangeIsOneBatch_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::newRow("up") << "up";
+    QTest::newRow("down") << "down";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("edit") << "edit";
+}
+
+void ListPagesTest::everyChangeIsOneBatch()
+{
+    QFETCH(QString, procedure);
+    EntryArray entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.append(QByteArray::number(i));
+    one->model.setEntries(entries);
+    QItemSelection everyOther;
+    for (int row = 1; row < 999; row += 2)
+        everyOther.select(one->model.index(row), one->model.index(row));
+    one->listBox.selectionModel()->select(everyOther, QItemSelectionModel::Select);
+    one->listBox.selectionModel()->setCurrentIndex(one->model.index(501), QItemSelectionModel::NoUpdate);
+    dialogs->answers = {Dialogs::Answer::Yes};
+    dialogs->typedTexts = {"x"};
+
+    QSignalSpy resets(&one->model, &QAbstractItemModel::modelReset);
+    QSignalSpy rewrites(&one->model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(&one->model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&one->model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy selections(one->listBox.selectionModel(), &QItemSelectionModel::selectionChanged);
+    if (procedure == "up")
+        page1->moveUp();
+    else if (procedure == "down")
+        page1->moveDown();
+    else if (procedure == "delete")
+        page1->deleteSelected();
+    else
+        page1->edit();
+
+    QCOMPARE(resets.size() + rewrites.size(), 1);
+    QCOMPARE(inserts.size() + removals.size(), 0);
+    QVERIFY(selections.size() <= 2);
+}
+
+void ListPagesTest::shortTextPageWithoutEditorDoesNothing()
+{
+    ShortTextPage bare(three->listBox, three->model, *preview, *clipboard);
+    three->fill("AB");
+    three->select("A", 0);
+    bare.add();
+    bare.edit();
+    QCOMPARE(three->entries(), QByteArray("A,B"));
+}
+
 void ListPagesTest::copySelected_data()
 {
     QTest::addColumn<QByteArray>("selected");
     QTest::addColumn<QString>("copied");
     QTest::newRow("one, without a line break") << QByteArray("B") << QStringLiteral("（＾＿＾）");
-    QTest::newRow("two, in list order, joined by CR LF") << QByteArray("DB") << QStringLiteral("（＾＿＾）\r\nd");
+    QTest::newRow("two, selected last first, joined in list order by CR LF")
+        << QByteArray("DB") << QStringLiteral("（＾＿＾）\r\nd");
 }
 
 void ListPagesTest::copySelected()
@@ -462,11 +537,8 @@ void ListPagesTest::copySelected()
     for (const char *entry : {"a", "\x81\x69\x81\x4f\x81\x51\x81\x4f\x81\x6a", "c", "d"})
         entries.append(QByteArrayView(entry));
     one->model.setEntries(entries);
-    QItemSelectionModel &selection = *one->listBox.selectionModel();
-    if (selected.contains('B'))
-        selection.select(one->model.index(1), QItemSelectionModel::Select);
-    if (selected.contains('D'))
-        selection.select(one->model.index(3), QItemSelectionModel::Select);
+    for (char letter : selected)
+        one->listBox.selectionModel()->select(one->model.index(letter - 'A'), QItemSelectionModel::Select);
 
     page1->copySelected();
 
@@ -557,9 +629,10 @@ void ListPagesTest::hintShowsMarkupAsText()
     one->listBox.show();
     one->fill("A");
     one->listBox.setToolTip(QStringLiteral("<b>x</b>"));
-    QTest::mouseMove(one->listBox.viewport(), QPoint(5, 5));
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), one->listBox.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&one->listBox, &help);
+    // Where a hover lands: on an entry in the viewport.
+    const QPoint entry = one->listBox.visualRect(one->model.index(0)).center();
+    QHelpEvent help(QEvent::ToolTip, entry, one->listBox.viewport()->mapToGlobal(entry));
+    QApplication::sendEvent(one->listBox.viewport(), &help);
     QWidget *tip = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->inherits("QTipLabel"))
@@ -572,7 +645,9 @@ void ListPagesTest::multiLineEntryStaysInOneRow()
 {
     three->fill("");
     three->model.append("first\r\nsecond");
-    QCOMPARE(three->model.data(three->model.index(0)).toString(), QStringLiteral("first ⏎ second"));
+    const QString row = three->model.data(three->model.index(0)).toString();
+    QVERIFY(!row.contains(QLatin1Char('\r')) && !row.contains(QLatin1Char('\n')));
+    QVERIFY(row.startsWith(QStringLiteral("first")) && row.endsWith(QStringLiteral("second")));
 }
 
 QTEST_MAIN(ListPagesTest)

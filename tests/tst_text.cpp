@@ -1,6 +1,6 @@
-#include "AppError.h"
 #include "BaseDir.h"
 #include "Cp932.h"
+#include "EditedText.h"
 #include "ExceptionText.h"
 
 #include <QTest>
@@ -12,6 +12,8 @@ private slots:
     void decode();
     void encodeRefusesWhatCp932CannotHold();
     void roundTripsEveryDoubleByteCharacter();
+    void editKeepsTheUntouchedBytes_data();
+    void editKeepsTheUntouchedBytes();
     void exceptionBoxText_data();
     void exceptionBoxText();
     void baseDir_data();
@@ -49,13 +51,9 @@ void TextTest::encodeRefusesWhatCp932CannotHold()
     const Cp932::Encoding emoji = Cp932::encode(QStringLiteral("a😀b"));
     QCOMPARE(emoji.unencodable, std::optional<char32_t>(U'😀'));
 
-    try {
-        Cp932::encodeTyped(QStringLiteral("ok 😀"));
-        QFAIL("an emoji must be refused");
-    } catch (const AppError &error) {
-        QVERIFY(error.message().contains(QStringLiteral("😀")));
-        QVERIFY(error.message().contains(QStringLiteral("U+1F600")));
-    }
+    const QString message = Cp932::unencodableMessage(*emoji.unencodable);
+    QVERIFY(message.contains(QStringLiteral("😀")));
+    QVERIFY(message.contains(QStringLiteral("U+1F600")));
 }
 
 // Every two-byte code the converter knows comes back as the same bytes.
@@ -76,6 +74,54 @@ void TextTest::roundTripsEveryDoubleByteCharacter()
         }
     }
     QVERIFY(checked > 7000);
+}
+
+void TextTest::editKeepsTheUntouchedBytes_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("crLf");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refused");
+
+    // ED 40 and FA 5C are two codes of the same character; FF decodes to nothing.
+    const QByteArray duplicate("\xED\x40");
+    QTest::newRow("untouched") << duplicate + "\xFF" << false << QStringLiteral("纊\uFFFD") << QStringLiteral("纊\uFFFD")
+                               << duplicate + "\xFF" << false;
+    QTest::newRow("typed after a duplicate code") << duplicate << false << QStringLiteral("纊") << QStringLiteral("纊a")
+                                                  << duplicate + "a" << false;
+    QTest::newRow("typed between undecodable bytes") << QByteArray("\xFF\xFF") << false << QStringLiteral("\uFFFD\uFFFD")
+                                                     << QStringLiteral("\uFFFDx\uFFFD") << QByteArray("\xFFx\xFF") << false;
+    QTest::newRow("changed middle") << QByteArray("ab\xFF" "cd") << false << QStringLiteral("ab\uFFFDcd")
+                                    << QStringLiteral("ab新cd") << QByteArray("ab\x90\x56" "cd") << false;
+    QTest::newRow("emptied") << QByteArray("abc") << false << QStringLiteral("abc") << QString() << QByteArray() << false;
+    QTest::newRow("refused in the middle") << QByteArray("abc") << false << QStringLiteral("abc") << QStringLiteral("a😀c")
+                                           << QByteArray("ac") << true;
+    QTest::newRow("lone line feed kept") << QByteArray("a\nb\r\nc") << true << QStringLiteral("a\r\nb\r\nc")
+                                         << QStringLiteral("a\r\nb\r\ncd") << QByteArray("a\nb\r\ncd") << false;
+    QTest::newRow("typed after a lone break") << QByteArray("a\rb") << true << QStringLiteral("a\r\nb")
+                                              << QStringLiteral("a\r\nxb") << QByteArray("a\rxb") << false;
+    QTest::newRow("new line in a lone break's place") << QByteArray("a\nb") << true << QStringLiteral("a\r\nb")
+                                                      << QStringLiteral("a\r\n\r\nb") << QByteArray("a\n\r\nb") << false;
+    QTest::newRow("breaks as stored") << QByteArray("a\nb") << false << QStringLiteral("a\nb") << QStringLiteral("a\nbc")
+                                      << QByteArray("a\nbc") << false;
+}
+
+void TextTest::editKeepsTheUntouchedBytes()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, crLf);
+    QFETCH(QString, shown);
+    QFETCH(QString, edited);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+
+    const EditedText text(stored, crLf ? EditedText::LineBreaks::CrLf : EditedText::LineBreaks::AsStored);
+    QCOMPARE(text.shown(), shown);
+    const Cp932::Encoding result = text.bytesFor(edited);
+    QCOMPARE(result.bytes, bytes);
+    QCOMPARE(result.unencodable.has_value(), refused);
 }
 
 void TextTest::exceptionBoxText_data()

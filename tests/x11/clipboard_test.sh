@@ -34,10 +34,8 @@ xdotool windowactivate --sync "$id" mousemove --window "$id" 90 170 click 1
 xdotool key Home shift+Down
 # Enter presses the page's default button: the copy.
 xdotool key Return
-sleep 0.5
-got=$(xclip -o -selection clipboard | od -An -c | tr -s ' ')
-want=$(printf '(^_^)\r\nabc' | od -An -c | tr -s ' ')
-[ "$got" = "$want" ] || fail "clipboard holds$got, not$want"
+clipboard_bytes() { xclip -o -selection clipboard | od -An -c | tr -s ' '; }
+wait_for "$(printf '(^_^)\r\nabc' | od -An -c | tr -s ' ')" clipboard_bytes || fail "clipboard"
 
 xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
 wait "$pid" || fail "exit code $?"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Cp932.h"
+
+#include <vector>
+
+// A text handed to the user to change. What the user leaves untouched at its
+// start and end comes back with its own bytes, so an edit changes nothing
+// beyond what was typed: not an undecodable byte, not one of two codes for
+// the same character, not a lone line break.
+class EditedText {
+public:
+    enum class LineBreaks {
+        AsStored, // shown as they are
+        CrLf      // every line break shown as CR LF, as an editor of lines gives it back
+    };
+
+    EditedText(QByteArray bytes, LineBreaks lineBreaks);
+
+    const QString &shown() const { return text; }
+
+    // The bytes of the text as the user left it. The changed middle is
+    // encoded afresh; `unencodable` names a character of it that code page 932
+    // cannot hold.
+    Cp932::Encoding bytesFor(QStringView edited) const;
+
+private:
+    QByteArray bytes;
+    QString text;
+    // Where each unit of the text starts in the bytes; -1 inside a line break
+    // that one byte stands for.
+    std::vector<qsizetype> byteAt;
+};
