@@ -48,6 +48,8 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     , page1(*ui->ListBox1, *list1, clipboard)
     , page2(*ui->ListBox2, *list2, clipboard)
     , page3(*ui->ListBox3, *list3, *ui->Memo1, clipboard)
+    , game({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, *ui->AnsEdit, *ui->ListBox4)
+    , calendar(*ui->MonthList, *ui->YearUpDown, *ui->CCalendar1)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
@@ -110,6 +112,14 @@ void TMainForm::connectHandlers()
     connect(ui->ListBox1, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox1Click(); }); });
     connect(ui->ListBox2, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox2Click(); }); });
     connect(ui->ListBox3, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox3Click(); }); });
+
+    onClick(ui->Button2, &TMainForm::Button2Click);
+    onClick(ui->Button1, &TMainForm::Button1Click);
+    onClick(ui->Button3, &TMainForm::Button3Click);
+
+    connect(ui->MonthList, &QComboBox::activated, this, [this] { runHandler([this] { MonthListChange(); }); });
+    connect(ui->YearUpDown->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
+            [this] { runHandler([this] { Edit1Change(); }); });
 }
 
 QString TMainForm::statePath(const QString &fileName) const
@@ -125,7 +135,7 @@ std::vector<SequenceStep> TMainForm::creationSequence()
         {QStringLiteral("list2.dat"), [this] { stateFiles.loadListFile(*list2, statePath(QStringLiteral("list2.dat"))); }},
         {QStringLiteral("list3.dat"), [this] { stateFiles.loadTextStore(*ui->ListBox3, statePath(QStringLiteral("list3.dat"))); }},
         {QStringLiteral("kimarune.ini"), [this] { stateFiles.loadPlacement(*this, statePath(QStringLiteral("kimarune.ini"))); }},
-        {QStringLiteral("calendar"), [this] { setCalendarSelectors(); }},
+        {QStringLiteral("calendar"), [this] { calendar.setSelectorsFromGrid(); }},
     };
 }
 
@@ -144,7 +154,10 @@ void TMainForm::FormCreate()
     runSequence(creationSequence(), [](const QString &message) { Dialogs::current().exceptionBox(message); });
 }
 
-void TMainForm::FormShow() {}
+void TMainForm::FormShow()
+{
+    game.presetSelectors();
+}
 
 void TMainForm::FormClose(QCloseEvent *event)
 {
@@ -162,12 +175,6 @@ void TMainForm::saveQuietly()
 void TMainForm::captureBaseDir()
 {
     BaseDir = baseDirFor(QDir::currentPath());
-}
-
-void TMainForm::setCalendarSelectors()
-{
-    ui->MonthList->setCurrentIndex(ui->CCalendar1->month() - 1);
-    ui->YearUpDown->setValue(ui->CCalendar1->year());
 }
 
 void TMainForm::setOuterSize(QSize size)
@@ -282,6 +289,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == ui->PageControl1->currentWidget())
         runHandler([this] { FormResize(); });
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched == ui->TabSheet4)
+        runHandler([this] { TabSheet4Show(); });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "CalendarPage.h"
 #include "ClipboardCopy.h"
 #include "EmoticonPage.h"
+#include "GamePage.h"
 #include "Placement.h"
 #include "Sequence.h"
 #include "ShortTextPage.h"
@@ -86,10 +88,17 @@ private:
     void CwList3BtnClick() { page3.copyPreview(); }
     void ListBox3Click() { page3.showSelectedTexts(); }
 
+    void TabSheet4Show() { game.seedFromClock(); }
+    void Button2Click() { game.newGame(); }
+    void Button1Click() { game.guess(); }
+    void Button3Click() { game.giveUp(); }
+
+    void MonthListChange() { calendar.monthChanged(); }
+    void Edit1Change() { calendar.yearChanged(); }
+
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void captureBaseDir();
-    void setCalendarSelectors();
     void saveQuietly();
     QString statePath(const QString &fileName) const;
     void followFrame();
@@ -103,6 +112,8 @@ private:
     EmoticonPage page1;
     EmoticonPage page2;
     ShortTextPage page3;
+    GamePage game;
+    CalendarPage calendar;
     QString BaseDir;
     std::optional<QSize> pendingOuterSize;
     QMargins normalFrame;
