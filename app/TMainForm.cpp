@@ -118,8 +118,9 @@ void TMainForm::connectHandlers()
     onClick(ui->Button3, &TMainForm::Button3Click);
 
     connect(ui->MonthList, &QComboBox::activated, this, [this] { runHandler([this] { MonthListChange(); }); });
-    connect(ui->YearUpDown->findChild<QLineEdit *>(), &QLineEdit::textChanged, this,
-            [this] { runHandler([this] { Edit1Change(); }); });
+    // The spin box's own text signal: it also tells its steps, which the year
+    // field's line edit does not.
+    connect(ui->YearUpDown, &QSpinBox::textChanged, this, [this] { runHandler([this] { Edit1Change(); }); });
 }
 
 QString TMainForm::statePath(const QString &fileName) const

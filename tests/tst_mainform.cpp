@@ -4,9 +4,13 @@
 #include "FileStateSteps.h"
 #include "FontSubstitutes.h"
 #include "ShortTextEditor.h"
+#include "TCCalendar.h"
 #include "TMainForm.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -18,6 +22,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -50,6 +55,11 @@ private slots:
     void emoticonPageButtonsWorkOnTheirOwnList_data();
     void emoticonPageButtonsWorkOnTheirOwnList();
     void shortTextPageButtonsUseTheEditorAndThePreview();
+    void gameSelectorsArePresetOnShow();
+    void showingTheGameTwiceInASecondDealsTheSameAnswer();
+    void calendarSelectorsShowTheGridsMonthAndYear();
+    void yearFieldStopsAtItsLimits_data();
+    void yearFieldStopsAtItsLimits();
 
 private:
     template <typename T>
@@ -311,6 +321,100 @@ void MainFormTest::shortTextPageButtonsUseTheEditorAndThePreview()
     QCOMPARE(rows("ListBox3"), QStringList());
     QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString());
     form.reset(); // the editor lives shorter than the form here
+}
+
+void MainFormTest::gameSelectorsArePresetOnShow()
+{
+    QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("☆"));
+    QCOMPARE(child<QComboBox>("ComboBox2")->currentText(), QStringLiteral("○"));
+    QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("◎"));
+}
+
+// Each showing of the game page seeds the random source with the time in
+// seconds, so two showings within one second deal the same answer.
+void MainFormTest::showingTheGameTwiceInASecondDealsTheSameAnswer()
+{
+    QStringList answers;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        answers.clear();
+        const std::time_t before = std::time(nullptr);
+        for (int showing = 0; showing < 2; ++showing) {
+            pages()->setCurrentIndex(0);
+            pages()->setCurrentIndex(3);
+            dialogs->answers = {Dialogs::Answer::Yes};
+            press("Button2");
+            answers << child<QLineEdit>("AnsEdit")->text();
+        }
+        if (std::time(nullptr) == before)
+            break;
+    }
+    QCOMPARE(answers[0].size(), 3);
+    QCOMPARE(answers[1], answers[0]);
+}
+
+void MainFormTest::calendarSelectorsShowTheGridsMonthAndYear()
+{
+    auto *monthList = child<QComboBox>("MonthList");
+    auto *year = child<QLineEdit>("Edit1");
+    auto *grid = child<TCCalendar>("CCalendar1");
+    // The last step of the creation sequence; here the missing list files
+    // end the sequence before it.
+    QCOMPARE(monthList->currentIndex(), -1);
+    form->creationSequence().back().run();
+    const QDate today = QDate::currentDate();
+    QCOMPARE(monthList->currentIndex(), today.month() - 1);
+    QCOMPARE(year->text(), QString::number(today.year()));
+    QCOMPARE(grid->startOfWeek(), 7);
+    pages()->setCurrentIndex(4);
+
+    // The 31st of a month, then the user picks February: the grid follows
+    // with the month's last day and no box.
+    grid->setMonth(1);
+    grid->setDay(31);
+    monthList->setFocus();
+    QTest::keyClick(monthList, Qt::Key_Home);
+    QTest::keyClick(monthList, Qt::Key_Down);
+    QCOMPARE(monthList->currentText(), QStringLiteral(" 2月"));
+    QCOMPARE(grid->month(), 2);
+    QCOMPARE(grid->day(), QDate(grid->year(), 2, 1).daysInMonth());
+    QVERIFY(dialogs->exceptions.isEmpty());
+
+    // A year typed in the field moves the grid; the month list stays.
+    year->selectAll();
+    QTest::keyClicks(year, "2015");
+    QCOMPARE(grid->year(), 2015);
+    QCOMPARE(grid->day(), 28);
+    QCOMPARE(monthList->currentIndex(), 1);
+
+    // A day clicked in the grid changes neither selector.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(3, 2).center());
+    QCOMPARE(grid->day(), 11);
+    QCOMPARE(monthList->currentIndex(), 1);
+    QCOMPARE(year->text(), QStringLiteral("2015"));
+}
+
+void MainFormTest::yearFieldStopsAtItsLimits_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("year");
+    QTest::newRow("up at 9999") << 9999 << int(Qt::Key_Up) << 9999;
+    QTest::newRow("down at 1853") << 1853 << int(Qt::Key_Down) << 1853;
+    QTest::newRow("up") << 2000 << int(Qt::Key_Up) << 2001;
+}
+
+void MainFormTest::yearFieldStopsAtItsLimits()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, year);
+    pages()->setCurrentIndex(4);
+    auto *upDown = child<QSpinBox>("YearUpDown");
+    upDown->setValue(start);
+    QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key(key));
+    QCOMPARE(upDown->value(), year);
+    QCOMPARE(child<QLineEdit>("Edit1")->text(), QString::number(year));
+    QCOMPARE(child<TCCalendar>("CCalendar1")->year(), year);
 }
 
 int main(int argc, char **argv)

@@ -6,7 +6,10 @@
 #include "TextStore.h"
 #include "TMainForm.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -156,6 +159,9 @@ void StateFilesTest::listsSurviveARestart()
     QCOMPARE(texts(form, "ListBox1"), (QList<QByteArray>{"(^_^)", "\x81\x99"}));
     QCOMPARE(texts(form, "ListBox2"), QList<QByteArray>{"b"});
     QCOMPARE(texts(form, "ListBox3"), (QList<QByteArray>{"A", "A\r\nB"}));
+    // The sequence ran to its last step: the calendar's selectors show today.
+    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
+    QCOMPARE(form.findChild<QLineEdit *>("Edit1")->text(), QString::number(QDate::currentDate().year()));
 }
 
 void StateFilesTest::directoryInPlaceOfAListFileKeepsTheWindowOpen()
