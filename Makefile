@@ -1,12 +1,16 @@
-# make run   - install what is missing, build, start the program
-# make test  - install what is missing, build, run every test
+# make run     - install what is missing, build, start the program
+# make test    - install what is missing, build, run every test
+#                (SANITIZE=1: built with AddressSanitizer and UndefinedBehaviorSanitizer)
+# make fuzz    - run each fuzz target for FUZZ_SECONDS (default 60)
+# make package - build a Debian package in build/
 BUILD_DIR ?= build
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 endif
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test fuzz package clean
+FUZZ_SECONDS ?= 60
 
 setup:
 	@scripts/setup.sh
@@ -21,5 +25,11 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
+fuzz: setup
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,9 @@ QIcon applicationIcon()
 
 int main(int argc, char **argv)
 {
+    // A file-size limit must make a save fail with its message, not end the
+    // program with the lists unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<Application> app;
     try {
         app = std::make_unique<Application>(argc, argv);

@@ -13,14 +13,14 @@ cd "$work"
 "$program" &
 pid=$!
 box=$(exception_box) || fail "no exception box for the missing list1.dat"
-xdotool windowactivate --sync "$box" key Return
+dismiss_box "$box" || fail "the box did not close"
 id=$(main_window) || fail "the main window did not appear"
 
 add() {
   xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
   local dialog
   dialog=$(wait_for_window '^文字列の入力$') || fail "no text-input dialog"
-  xdotool windowactivate --sync "$dialog" type --delay 30 "$1"
+  type_into "$dialog" "$1"
   xdotool key Return
   wait_gone "$dialog" || fail "the dialog stayed open"
 }

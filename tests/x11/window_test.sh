@@ -14,7 +14,7 @@ cd "$work"
 "$program" &
 pid=$!
 box=$(exception_box) || fail "no exception box for the missing list1.dat"
-xdotool windowactivate --sync "$box" key Return
+dismiss_box "$box" || fail "the box did not close"
 id=$(main_window) || fail "the main window did not appear"
 
 xprop -id "$id" _NET_WM_NAME | grep -q '"ぽけろっと"' || fail "title"
@@ -45,6 +45,7 @@ kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a 
 wait "$pid" || fail "exit code $?"
 
 for f in list1.dat list2.dat list3.dat kimarune.ini; do [ -f "$f" ] || fail "$f not written"; done
+[ ! -s list1.dat ] && [ ! -s list2.dat ] || fail "the empty lists were not written empty"
 # Closed while maximized: the normal bounds and state 2.
 read -r sw sh _ _ state < <(od -An -v -w20 -t d4 kimarune.ini)
 [ "$sw $sh $state" = "290 $oh 2" ] || fail "placement holds $sw $sh state $state, not 290 $oh 2"

@@ -1,6 +1,13 @@
 # Helpers for tests that drive the real program from outside, as a user would.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# On failure, the screen as it was is kept for whoever reads the log.
+fail() {
+  echo "FAIL: $*" >&2
+  local shot
+  shot=$(mktemp --tmpdir x11-failure-XXXXXX.png)
+  import -window root "$shot" 2>/dev/null && echo "screen: $shot" >&2
+  exit 1
+}
 
 # The visible windows titled with the application title: the main window
 # and any exception box.
@@ -78,4 +85,38 @@ wait_gone() {
     sleep 0.1
   done
   return 1
+}
+
+# Answers a box with Enter, again while the key was lost on a busy machine.
+dismiss_box() {
+  for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$1" key Return 2>/dev/null
+    for _ in $(seq 20); do
+      xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
+# Types into a window once it has settled its focus.
+type_into() {
+  xdotool windowactivate --sync "$1"
+  sleep 0.3
+  xdotool type --delay 40 "$2"
+}
+
+# Puts the non-ASCII characters of the texts on free keys before the program
+# starts, so typing them later needs no keyboard remapping, which can race the
+# key press and lose the character.
+map_characters() {
+  local free code keycode i=0
+  free=($(xmodmap -pke | awk 'NF <= 3 {print $2}'))
+  for code in $(printf '%s' "$*" | iconv -f UTF-8 -t UTF-32LE | od -An -v -tx4 | tr ' ' '\n' | sort -u); do
+    [ $((16#$code)) -lt 128 ] && continue
+    keycode=${free[$i]}
+    [ -n "$keycode" ] || return 1
+    xmodmap -e "keycode $keycode = 0x$(printf '%x' $((0x1000000 + 16#$code)))"
+    i=$((i + 1))
+  done
 }
