@@ -5,16 +5,9 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 program=$(readlink -f "$1")
+in_fresh_directory
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no exception box for the missing list1.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no exception box for the missing list1.dat"
 
 add() {
   xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
@@ -37,8 +30,7 @@ xdotool key Return
 clipboard_bytes() { xclip -o -selection clipboard | od -An -c | tr -s ' '; }
 wait_for "$(printf '(^_^)\r\nabc' | od -An -c | tr -s ' ')" clipboard_bytes || fail "clipboard"
 
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 [ "$(od -An -c list1.dat | tr -s ' ')" = "$(printf '(^_^)\r\nabc\r\nxyz\r\n' | od -An -c | tr -s ' ')" ] \
   || fail "list1.dat: $(od -c list1.dat)"
 echo "PASS: clipboard"

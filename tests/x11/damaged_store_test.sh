@@ -5,19 +5,12 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 program=$(readlink -f "$1")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+in_fresh_directory
 : > list1.dat
 : > list2.dat
 
 # A store with one short text, written by the program itself.
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no box for the missing list3.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no box for the missing list3.dat"
 add_short_text() {
   xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+Tab ctrl+Tab
   sleep 0.3
@@ -29,8 +22,7 @@ add_short_text() {
   wait_gone "$editor" || fail "the editor stayed open"
 }
 add_short_text 'first text'
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 grep -q 'first text' list3.dat || fail "the store lacks its text"
 
 # Cut inside its last record.
@@ -39,25 +31,15 @@ head -c $((size - 5)) list3.dat > damaged
 cp damaged list3.dat
 
 # Unchanged: the damaged file stays exactly as it was.
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no box for the damaged list3.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+start_past_box "no box for the damaged list3.dat"
+close_program
 cmp -s list3.dat damaged || fail "the damaged store was overwritten"
 [ ! -e list3.dat.bak ] || fail "a backup although nothing changed"
 
 # Changed: the new list is saved and the damaged bytes are kept beside it.
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no box for the damaged list3.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no box for the damaged list3.dat"
 add_short_text 'second text'
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 cmp -s list3.dat.bak damaged || fail "list3.dat.bak does not hold the damaged store"
 grep -q 'second text' list3.dat || fail "the new list was not saved"
 echo "PASS: damaged store"

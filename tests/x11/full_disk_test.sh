@@ -6,20 +6,13 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 program=$(readlink -f "$1")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+in_fresh_directory
 for i in $(seq 5000); do printf '(^_^) number %d\r\n' "$i"; done > list1.dat
 printf 'b\r\n' > list2.dat
 cp list1.dat list1.before
 cp list2.dat list2.before
 
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no box for the missing list3.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no box for the missing list3.dat"
 
 prlimit --pid "$pid" --fsize=4096: || fail "prlimit"
 xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
@@ -34,8 +27,7 @@ cmp -s list2.dat list2.before || fail "list2.dat touched after the failed save"
 [ -z "$(ls -A | grep -v -e '^list[12]\.dat$' -e '^list[12]\.before$')" ] || fail "leftovers: $(ls -A)"
 
 prlimit --pid "$pid" --fsize=unlimited: || fail "prlimit"
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 cmp -s list1.dat list1.before || fail "list1.dat changed"
 for f in list2.dat list3.dat kimarune.ini; do [ -s "$f" ] || fail "$f not written"; done
 echo "PASS: full disk"

@@ -6,19 +6,12 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 program=$(readlink -f "$1")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+in_fresh_directory
 : > list1.dat
 : > list2.dat
 map_characters '（＾ω＾）' 'おはよう' 'こんにちは' || fail "no free keys for the Japanese text"
 
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no exception box for the missing list3.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no exception box for the missing list3.dat"
 
 # Page 1: 追加(A), the emoticon typed, OK.
 xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
@@ -40,8 +33,7 @@ xdotool type --delay 40 'abc'
 xdotool key --clearmodifiers alt+t
 wait_gone "$editor" || fail "the editor stayed open"
 
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 
 emoticon=$(printf '（＾ω＾）' | iconv -f UTF-8 -t CP932 | od -An -tx1 | tr -d ' \n')
 [ "$(od -An -tx1 list1.dat | tr -d ' \n')" = "${emoticon}0d0a" ] || fail "list1.dat: $(od -An -tx1 list1.dat)"
@@ -65,6 +57,5 @@ xdotool mousemove --window "$id" 90 95 click 1
 xdotool key ctrl+a Return
 wait_for "$(printf 'おはよう\r\nこんにちは\r\nabc' | od -An -tx1 | tr -d ' \n')" clipboard_hex || fail "short text after the restart"
 
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 echo "PASS: japanese entries"

@@ -5,17 +5,10 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 program=$(readlink -f "$1")
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+in_fresh_directory
 
 # A first start in an empty folder reports the missing list1.dat once.
-"$program" &
-pid=$!
-box=$(exception_box) || fail "no exception box for the missing list1.dat"
-dismiss_box "$box" || fail "the box did not close"
-id=$(main_window) || fail "the main window did not appear"
+start_past_box "no exception box for the missing list1.dat"
 
 xprop -id "$id" _NET_WM_NAME | grep -q '"ぽけろっと"' || fail "title"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not always on top"
@@ -38,11 +31,7 @@ wait_for 1 sh -c "xprop -id $id _NET_WM_STATE | grep -c _NET_WM_STATE_MAXIMIZED_
 read -r mw mh < <(outer_size "$id")
 [ "$mw" -ge 1200 ] && [ "$mh" -ge 700 ] || fail "maximized size $mw x $mh"
 
-# A close request from the window manager ends the program with 0.
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
-wait "$pid" || fail "exit code $?"
+close_program
 
 for f in list1.dat list2.dat list3.dat kimarune.ini; do [ -f "$f" ] || fail "$f not written"; done
 [ ! -s list1.dat ] && [ ! -s list2.dat ] || fail "the empty lists were not written empty"
@@ -56,6 +45,5 @@ pid=$!
 id=$(main_window) || fail "the main window did not appear again"
 wait_for 1 sh -c "xprop -id $id _NET_WM_STATE | grep -c _NET_WM_STATE_MAXIMIZED_HORZ" || fail "not maximized at start"
 [ -z "$(for w in $(titled_windows); do is_dialog "$w" && echo "$w"; done)" ] || fail "a box at the second start"
-xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
-wait "$pid" || fail "exit code $?"
+close_program
 echo "PASS: window"

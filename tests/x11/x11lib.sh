@@ -120,3 +120,29 @@ map_characters() {
     i=$((i + 1))
   done
 }
+
+# Each case runs in a fresh directory of its own, removed at the end.
+in_fresh_directory() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work" || exit 1
+}
+
+# Starts $program, answers the one box it shows at start (the failure named in
+# the argument) and waits for the main window: sets pid and id.
+start_past_box() {
+  "$program" &
+  pid=$!
+  local box
+  box=$(exception_box) || fail "$1: no box"
+  dismiss_box "$box" || fail "$1: the box did not close"
+  id=$(main_window) || fail "the main window did not appear"
+}
+
+# A close request from the window manager; the program must end with 0.
+close_program() {
+  xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
+  wait "$pid" || fail "exit code $?"
+}
