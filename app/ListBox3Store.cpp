@@ -95,7 +95,10 @@ public:
         case StoreProperty::Top: bounds.moveTop(coordinate()); list.setGeometry(bounds); break;
         case StoreProperty::Width: bounds.setWidth(coordinate()); list.setGeometry(bounds); break;
         case StoreProperty::Height: bounds.setHeight(coordinate()); list.setGeometry(bounds); break;
-        case StoreProperty::Hint: list.setToolTip(Cp932::decode(text())); break;
+        case StoreProperty::Hint:
+            record.hint = text();
+            list.setToolTip(Cp932::decode(record.hint));
+            break;
         case StoreProperty::ImeName: record.imeName = text(); break;
         case StoreProperty::FontCharset: record.fontCharset = number(); break;
         case StoreProperty::FontColor: {
@@ -226,7 +229,10 @@ QByteArray writeListBox3Store(const QListView &listBox3, const ListBox3Record &r
     content.top = bounds.top();
     content.width = bounds.width();
     content.height = bounds.height();
-    content.hint = Cp932::encode(listBox3.toolTip()).bytes;
+    // The stored bytes while the list still shows them: a byte that does not
+    // decode must not cut the hint short.
+    if (Cp932::decode(content.hint) != listBox3.toolTip())
+        content.hint = Cp932::encode(listBox3.toolTip()).bytes;
     content.multiSelect = listBox3.selectionMode() != QAbstractItemView::SingleSelection;
     return writeTextStore(content, static_cast<const EntryListModel *>(listBox3.model())->entries());
 }

@@ -19,7 +19,7 @@ targets=(fuzz_listfile fuzz_placement fuzz_textstore)
 
 # -O1 keeps the targets fast; Debug keeps the program's assertions in.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 -DPOKEROTTO_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 -DPOKEROTTO_FUZZ=ON --no-warn-unused-cli >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 work=$(mktemp -d)

@@ -258,7 +258,7 @@ void StateFilesTest::storeIsAppliedToTheList()
     content.top = 12;
     content.width = 100;
     content.height = 50;
-    content.hint = QByteArray("\x83\x71\x83\x93\x83\x67"); // ヒント
+    content.hint = QByteArray("\x83\x71\x83\x93\x83\x67\xFF"); // ヒント and a byte that decodes to nothing
     content.fontName = "IPAGothic";
     content.fontStyle = quint8(FontStyle::Bold);
     content.itemHeight = 20;
@@ -271,7 +271,7 @@ void StateFilesTest::storeIsAppliedToTheList()
     QVERIFY(dialogs->exceptions.isEmpty());
     auto *list = form.findChild<QListView *>("ListBox3");
     QCOMPARE(list->geometry(), QRect(10, 12, 100, 50));
-    QCOMPARE(list->toolTip(), QStringLiteral("ヒント"));
+    QCOMPARE(list->toolTip(), QStringLiteral("ヒント\uFFFD"));
     QCOMPARE(list->font().family(), QStringLiteral("IPAGothic"));
     QVERIFY(list->font().bold());
     QCOMPARE(list->font().pixelSize(), 12);
