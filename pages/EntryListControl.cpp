@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "EntryListModel.h"
-
 #include "TEntryListBox.h"
 
 #include <algorithm>
