@@ -2,6 +2,7 @@
 
 #include "ClipboardCopy.h"
 #include "Cp932.h"
+#include "PreviewLines.h"
 #include "ShortTextEditor.h"
 #include "TEntryListBox.h"
 
@@ -82,5 +83,5 @@ void ShortTextPage::showSelectedTexts()
 void ShortTextPage::setPreview(const QByteArray &text)
 {
     previewText = text;
-    preview.setPlainText(Cp932::decode(text));
+    preview.setPlainText(previewLines(Cp932::decode(text)));
 }

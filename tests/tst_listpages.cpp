@@ -135,6 +135,8 @@ private slots:
     void copyWithNoneSelectedRepeatsTheLastCopyOfAnyPage();
     void copyOnAnEmptyListLeavesTheClipboard();
     void previewFollowsTheUsersSelection();
+    void previewShowsEveryLine_data();
+    void previewShowsEveryLine();
     void hintFollowsTheUsersSelectionOnly();
     void hintShowsMarkupAsText();
     void multiLineEntryStaysInOneRow();
@@ -598,6 +600,44 @@ void ListPagesTest::previewFollowsTheUsersSelection()
     page3->moveUp();
     QCOMPARE(three->entries(), QByteArray("two,one\r\nline,three"));
     QCOMPARE(preview->toPlainText(), QStringLiteral("three"));
+}
+
+void ListPagesTest::previewShowsEveryLine_data()
+{
+    QTest::addColumn<QByteArrayList>("texts");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF, lone CR and lone LF each break a line")
+        << QByteArrayList{"a\r\nb\rc\nd"} << QStringLiteral("a\nb\nc\nd");
+    QTest::newRow("empty lines and a break at the end")
+        << QByteArrayList{"a\r\n\r\nb\r\n", "c"} << QStringLiteral("a\n\nb\n\nc");
+    QByteArrayList many;
+    QStringList manyLines;
+    for (int line = 0; line < 40; ++line) {
+        many << QByteArray::number(line);
+        manyLines << QString::number(line);
+    }
+    QTest::newRow("forty texts") << many << manyLines.join(u'\n');
+    QTest::newRow("forty lines in one text") << QByteArrayList{many.join("\r\n")} << manyLines.join(u'\n');
+}
+
+// What the preview shows, and what the user copies out of it, are the lines
+// of the selected texts.
+void ListPagesTest::previewShowsEveryLine()
+{
+    QFETCH(QByteArrayList, texts);
+    QFETCH(QString, shown);
+    EntryArray entries;
+    for (const QByteArray &text : texts)
+        entries.append(text);
+    three->model.setEntries(entries);
+    three->listBox.selectAll();
+
+    page3->showSelectedTexts();
+
+    QCOMPARE(preview->toPlainText(), shown);
+    preview->selectAll();
+    preview->copy();
+    QCOMPARE(clipboardText(), shown);
 }
 
 void ListPagesTest::hintFollowsTheUsersSelectionOnly()
