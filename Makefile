@@ -2,6 +2,7 @@
 # make test    - install what is missing, build, run every test
 #                (SANITIZE=1: built with AddressSanitizer and UndefinedBehaviorSanitizer)
 # make fuzz    - run each fuzz target for FUZZ_SECONDS (default 60)
+# make bench   - print the speed and memory figures
 # make package - build a Debian package in build/
 BUILD_DIR ?= build
 SANITIZE ?= 0
@@ -9,7 +10,7 @@ ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 endif
 
-.PHONY: setup build run test fuzz package clean
+.PHONY: setup build run test fuzz bench package clean
 FUZZ_SECONDS ?= 60
 
 setup:
@@ -27,6 +28,9 @@ test: build
 
 fuzz: setup
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+bench: build
+	@tests/x11/with-x-server.sh scripts/bench.sh $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

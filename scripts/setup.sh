@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils
+  libbenchmark-dev libx11-dev
 )
 
 missing=()

@@ -1,0 +1,327 @@
+// The list figures: loads and saves of the state files, and the list
+// operations with every other entry selected, each on the real controls of a
+// real main window, for lists of 10,000 and 100,000 entries.
+//   list_bench [--entries N,N...] [Google Benchmark options]
+#include "Application.h"
+#include "AppError.h"
+#include "BenchEntries.h"
+#include "Dialogs.h"
+#include "FileStateSteps.h"
+#include "FontSubstitutes.h"
+#include "TEntryListBox.h"
+#include "TMainForm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers the delete question with Yes, as the user who pressed the button
+// would; every other box would mean the benchmark went wrong.
+class YesDialogs : public Dialogs {
+public:
+    YesDialogs() { Dialogs::setCurrent(this); }
+    ~YesDialogs() override { Dialogs::setCurrent(nullptr); }
+    void exceptionBox(const QString &message) override { fail(message); }
+    Answer confirm(const QString &, Answer) override { return Answer::Yes; }
+    void notice(Notice, const QString &text) override { fail(text); }
+    QByteArray inputText(const QString &, const QString &, const QByteArray &defaultText) override
+    {
+        return defaultText;
+    }
+
+    [[noreturn]] static void fail(const QString &message)
+    {
+        std::fprintf(stderr, "list_bench: %s\n", qPrintable(message));
+        std::exit(1);
+    }
+};
+
+// The main window as the program builds it, over state files of its own.
+class BenchWindow {
+public:
+    explicit BenchWindow(qsizetype count)
+    {
+        if (!directory.isValid() || !writeBenchStateFiles(directory.path(), count))
+            YesDialogs::fail(QStringLiteral("cannot write the list files"));
+        // The window takes its data directory from the working directory.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(directory.path());
+        form = std::make_unique<TMainForm>(stateFiles);
+        QDir::setCurrent(previous);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            YesDialogs::fail(QStringLiteral("the main window did not show"));
+    }
+
+    void load(const QString &file) { run(form->creationSequence(), file); }
+    void save(const QString &file) { run(form->closeSequence(), file); }
+
+    void showPage(int index) { child<QTabWidget>("PageControl1")->setCurrentIndex(index); }
+    TEntryListBox &list(const char *name) { return *child<TEntryListBox>(name); }
+    void click(const char *button) { child<QPushButton>(button)->click(); }
+
+    // Every other entry, neither the first nor the last, as the program's
+    // own selection.
+    static void selectEveryOther(TEntryListBox &list)
+    {
+        QItemSelection selection;
+        const int rows = list.model()->rowCount();
+        for (int row = 1; row < rows - 1; row += 2)
+            selection.select(list.model()->index(row, 0), list.model()->index(row, 0));
+        list.selectionModel()->clearSelection();
+        list.selectionModel()->select(selection, QItemSelectionModel::Select);
+    }
+
+    // Lets the window catch up, repaints included.
+    static void settle() { QCoreApplication::processEvents(); }
+
+private:
+    template <typename Widget>
+    Widget *child(const char *name)
+    {
+        Widget *widget = form->findChild<Widget *>(QLatin1String(name));
+        if (!widget)
+            YesDialogs::fail(QStringLiteral("no control %1").arg(QLatin1String(name)));
+        return widget;
+    }
+
+    static void run(const std::vector<SequenceStep> &steps, const QString &file)
+    {
+        for (const SequenceStep &step : steps)
+            if (step.name == file) {
+                try {
+                    step.run();
+                } catch (const AppError &error) {
+                    YesDialogs::fail(error.message());
+                }
+                return;
+            }
+        YesDialogs::fail(QStringLiteral("no step for %1").arg(file));
+    }
+
+    QTemporaryDir directory;
+    FileStateSteps stateFiles;
+    std::unique_ptr<TMainForm> form;
+};
+
+// One window at a time: the operations of one size run together.
+std::unique_ptr<BenchWindow> window;
+qsizetype windowSize = -1;
+
+BenchWindow &windowOf(qsizetype count)
+{
+    if (windowSize != count) {
+        window.reset();
+        window = std::make_unique<BenchWindow>(count);
+        windowSize = count;
+    }
+    return *window;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Times operation alone: prepare runs before it, untimed.
+void timeEach(benchmark::State &state, const std::function<void()> &prepare, const std::function<void()> &operation)
+{
+    for (auto _ : state) {
+        prepare();
+        BenchWindow::settle();
+        const Clock::time_point start = Clock::now();
+        operation();
+        BenchWindow::settle();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+struct Operation {
+    std::string label;
+    std::function<void(benchmark::State &, BenchWindow &)> run;
+};
+
+const std::vector<Operation> &operations()
+{
+    static const QString list1 = QStringLiteral("list1.dat");
+    static const QString list3 = QStringLiteral("list3.dat");
+    auto nothing = [] {};
+    // Each list operation starts again from the whole list, every other entry selected.
+    auto listOperation = [](const char *button) {
+        return [button](benchmark::State &state, BenchWindow &w) {
+            w.showPage(0);
+            timeEach(
+                state, [&w] { w.load(list1); BenchWindow::selectEveryOther(w.list("ListBox1")); },
+                [&w, button] { w.click(button); });
+        };
+    };
+    static const std::vector<Operation> all = {
+        {"load list file (list1.dat)",
+         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.load(list1); }); }},
+        {"save list file (list1.dat)",
+         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.save(list1); }); }},
+        {"load short-text store (list3.dat)",
+         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.load(list3); }); }},
+        {"save short-text store (list3.dat)",
+         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.save(list3); }); }},
+        {"delete selected", listOperation("DelList1Btn")},
+        {"move selected up", listOperation("UpList1Btn")},
+        {"move selected down", listOperation("DownList1Btn")},
+        {"copy selected (join for the clipboard)",
+         [=](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             w.load(list1);
+             BenchWindow::selectEveryOther(w.list("ListBox1"));
+             timeEach(state, nothing, [&w] { w.click("CwList1Btn"); });
+         }},
+        {"ShowSelectedTexts",
+         [=](benchmark::State &state, BenchWindow &w) {
+             w.showPage(2);
+             w.load(list3);
+             TEntryListBox &listBox3 = w.list("ListBox3");
+             BenchWindow::selectEveryOther(listBox3);
+             // What a click on the list raises.
+             timeEach(state, nothing, [&listBox3] { emit listBox3.userSelectionChanged(); });
+         }},
+    };
+    return all;
+}
+
+// Prints the machine, then keeps the median of each operation and size for
+// the table.
+class MedianCollector : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, double> millisecondsByName;
+
+    bool ReportContext(const Context &context) override
+    {
+        const benchmark::CPUInfo &cpu = context.cpu_info;
+        std::printf("%d processors at %.0f MHz", cpu.num_cpus, cpu.cycles_per_second / 1e6);
+        if (!cpu.load_avg.empty())
+            std::printf(", load average %.2f", cpu.load_avg.front());
+        std::printf("\n");
+        return true;
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                millisecondsByName[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+};
+
+std::string nameOf(const Operation &operation, qsizetype count)
+{
+    return operation.label + "/" + std::to_string(count);
+}
+
+std::vector<qsizetype> parseSizes(int &argc, char **argv)
+{
+    std::vector<qsizetype> sizes = {10'000, 100'000};
+    const std::string option = "--entries=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(option, 0) != 0)
+            continue;
+        sizes.clear();
+        for (const QByteArray &size : QByteArray::fromStdString(argument.substr(option.size())).split(','))
+            sizes.push_back(size.toLongLong());
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
+    return sizes;
+}
+
+QString figure(double milliseconds)
+{
+    return QStringLiteral("%1 ms").arg(milliseconds, 0, 'f', milliseconds < 10 ? 2 : 1);
+}
+
+void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medians)
+{
+    constexpr double targetMilliseconds = 100;
+    constexpr double targetGrowth = 15;
+    QString header = QStringLiteral("%1").arg(QStringLiteral("operation (entries)"), -40);
+    for (qsizetype size : sizes)
+        header += QStringLiteral("%1").arg(QLocale(QLocale::English).toString(size), 12);
+    if (sizes.size() == 2)
+        header += QStringLiteral("%1").arg(QStringLiteral("growth"), 9);
+    std::printf("\n%s\n", qPrintable(header));
+    for (const Operation &operation : operations()) {
+        QString line = QStringLiteral("%1").arg(QString::fromStdString(operation.label), -40);
+        std::vector<double> times;
+        for (qsizetype size : sizes) {
+            const auto median = medians.millisecondsByName.find(nameOf(operation, size));
+            if (median == medians.millisecondsByName.end())
+                break;
+            times.push_back(median->second);
+            line += QStringLiteral("%1").arg(figure(times.back()), 12);
+        }
+        // Left out by --benchmark_filter.
+        if (times.size() != sizes.size())
+            continue;
+        QStringList over;
+        if (times.back() > targetMilliseconds)
+            over << QStringLiteral("over 100 ms");
+        if (sizes.size() == 2) {
+            const double growth = times[1] / times[0];
+            line += QStringLiteral("%1x").arg(growth, 8, 'f', 1);
+            if (growth > targetGrowth)
+                over << QStringLiteral("grows over 15x");
+        }
+        if (!over.isEmpty())
+            line += QStringLiteral("  (%1)").arg(over.join(QStringLiteral(", ")));
+        std::printf("%s\n", qPrintable(line));
+    }
+    std::printf("medians of 5 runs of 3; targets: at most 100 ms at 100,000 entries, growth at most 15x\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<qsizetype> sizes = parseSizes(argc, argv);
+    Application app(argc, argv);
+    installJapaneseFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    YesDialogs dialogs;
+
+    for (qsizetype size : sizes)
+        for (const Operation &operation : operations())
+            benchmark::RegisterBenchmark(nameOf(operation, size).c_str(),
+                                         [&operation, size](benchmark::State &state) {
+                                             operation.run(state, windowOf(size));
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+
+    QStringList sizeNames;
+    for (qsizetype size : sizes)
+        sizeNames << QLocale(QLocale::English).toString(size);
+    const QString sizesText = sizeNames.join(QStringLiteral(" and "));
+    std::printf("List operations on the real main window, %s entries of about 20 bytes\n", qPrintable(sizesText));
+    std::fflush(stdout);
+    MedianCollector medians;
+    benchmark::RunSpecifiedBenchmarks(&medians);
+    window.reset();
+    printTable(sizes, medians);
+    benchmark::Shutdown();
+    return 0;
+}

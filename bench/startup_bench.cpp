@@ -1,0 +1,268 @@
+// Times programs from process start until their main window is mapped,
+// watching the X server from outside: the programs keep no benchmark code.
+//
+//   startup_bench startup DIRECTORY RUNS TITLE PROGRAM BARE_TITLE BARE_PROGRAM
+//     runs both programs in turn in DIRECTORY and prints their medians and
+//     the ratio of the first to the second
+//   startup_bench memory DIRECTORY TITLE PROGRAM
+//     prints the program's peak resident memory once its window is up and it
+//     has gone idle
+//
+// The main window is the first normal top-level window of the started
+// process that is mapped with the given title.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+[[noreturn]] void fail(const std::string &message)
+{
+    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
+    std::exit(1);
+}
+
+// Windows come and go while the watch looks at them.
+int ignoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+class WindowWatch {
+public:
+    WindowWatch() : display(XOpenDisplay(nullptr))
+    {
+        if (!display)
+            fail("no X server: DISPLAY is not set or does not answer");
+        XSetErrorHandler(ignoreXErrors);
+        root = DefaultRootWindow(display);
+        netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+        netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+        netWmWindowType = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+        normalType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+        utf8String = XInternAtom(display, "UTF8_STRING", False);
+        // New top-level windows are reported here; each is then watched itself,
+        // since a window manager maps it inside its frame.
+        XSelectInput(display, root, SubstructureNotifyMask);
+        XSync(display, False);
+    }
+    ~WindowWatch() { XCloseDisplay(display); }
+
+    // Waits until process pid maps its main window; returns when that was seen.
+    Clock::time_point waitForMainWindow(pid_t pid, const std::string &title)
+    {
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                    const Window window = event.xcreatewindow.window;
+                    XSelectInput(display, window, StructureNotifyMask);
+                    XWindowAttributes attributes;
+                    // Mapped before the watch began to look at it.
+                    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped
+                        && isMainWindow(window, pid, title))
+                        return Clock::now();
+                } else if (event.type == MapNotify && isMainWindow(event.xmap.window, pid, title)) {
+                    return Clock::now();
+                }
+            }
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                fail("the program ended before its main window was mapped");
+            const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                fail("no main window titled \"" + title + "\" within a minute");
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(std::min<long long>(left, 100)));
+        }
+    }
+
+private:
+    bool isMainWindow(Window window, pid_t pid, const std::string &title)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes) || attributes.override_redirect)
+            return false;
+        const std::optional<std::vector<unsigned char>> windowPid = property(window, netWmPid, XA_CARDINAL);
+        if (!windowPid || windowPid->size() < sizeof(long) || *reinterpret_cast<const long *>(windowPid->data()) != pid)
+            return false;
+        const std::optional<std::vector<unsigned char>> name = property(window, netWmName, utf8String);
+        if (!name || std::string(name->begin(), name->end()) != title)
+            return false;
+        // A message box of the program would be a dialog.
+        const std::optional<std::vector<unsigned char>> type = property(window, netWmWindowType, XA_ATOM);
+        return !type || (type->size() >= sizeof(Atom) && *reinterpret_cast<const Atom *>(type->data()) == normalType);
+    }
+
+    // The property's items as Xlib hands them over (32-bit items as longs).
+    std::optional<std::vector<unsigned char>> property(Window window, Atom name, Atom type)
+    {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format, &items, &after, &data)
+                != Success
+            || actualType != type || !data) {
+            if (data)
+                XFree(data);
+            return std::nullopt;
+        }
+        const size_t itemSize = format == 32 ? sizeof(long) : static_cast<size_t>(format / 8);
+        std::vector<unsigned char> bytes(data, data + items * itemSize);
+        XFree(data);
+        return bytes;
+    }
+
+    Display *display;
+    Window root;
+    Atom netWmPid, netWmName, netWmWindowType, normalType, utf8String;
+};
+
+pid_t launch(const std::string &directory, const std::string &program)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("cannot start a process");
+    if (pid == 0) {
+        if (chdir(directory.c_str()) == 0)
+            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        std::perror(program.c_str());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+double startupMilliseconds(WindowWatch &watch, const std::string &directory, const std::string &program,
+                           const std::string &title)
+{
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = launch(directory, program);
+    const Clock::time_point mapped = watch.waitForMainWindow(pid, title);
+    stop(pid);
+    return std::chrono::duration<double, std::milli>(mapped - start).count();
+}
+
+std::string nameOf(const std::string &program)
+{
+    return program.substr(program.rfind('/') + 1);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+long cpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which may itself hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14)
+            utime = std::stol(field);
+        if (index == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+long peakKibibytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    fail("no VmHWM for the program");
+}
+
+int startup(const std::string &directory, int runs, const std::string &title, const std::string &program,
+            const std::string &bareTitle, const std::string &bareProgram)
+{
+    WindowWatch watch;
+    // The first start of each fills the caches; it is not counted.
+    startupMilliseconds(watch, directory, program, title);
+    startupMilliseconds(watch, directory, bareProgram, bareTitle);
+    std::vector<double> programTimes, bareTimes;
+    for (int run = 0; run < runs; ++run) {
+        programTimes.push_back(startupMilliseconds(watch, directory, program, title));
+        bareTimes.push_back(startupMilliseconds(watch, directory, bareProgram, bareTitle));
+    }
+    const double programMedian = median(programTimes);
+    const double bareMedian = median(bareTimes);
+    std::printf("%-40s%9.1f ms\n", nameOf(program).c_str(), programMedian);
+    std::printf("%-40s%9.1f ms\n", nameOf(bareProgram).c_str(), bareMedian);
+    std::printf("%-40s%9.2f     (target at most 1.5; medians of %d runs each)\n", "ratio", programMedian / bareMedian,
+                runs);
+    return 0;
+}
+
+int memory(const std::string &directory, const std::string &title, const std::string &program)
+{
+    WindowWatch watch;
+    const pid_t pid = launch(directory, program);
+    watch.waitForMainWindow(pid, title);
+    // Idle: no processor time used for a while (ten seconds at most).
+    long ticks = cpuTicks(pid);
+    for (int quiet = 0, polls = 0; quiet < 3 && polls < 50; ++polls) {
+        std::this_thread::sleep_for(milliseconds(200));
+        const long now = cpuTicks(pid);
+        quiet = now == ticks ? quiet + 1 : 0;
+        ticks = now;
+    }
+    const long peak = peakKibibytes(pid);
+    stop(pid);
+    std::printf("%-40s%9.1f MiB\n", nameOf(program).c_str(), peak / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 7 && arguments[0] == "startup")
+        return startup(arguments[1], std::max(1, std::atoi(arguments[2].c_str())), arguments[3], arguments[4],
+                       arguments[5], arguments[6]);
+    if (arguments.size() == 4 && arguments[0] == "memory")
+        return memory(arguments[1], arguments[2], arguments[3]);
+    std::fputs("usage: startup_bench startup DIRECTORY RUNS TITLE PROGRAM BARE_TITLE BARE_PROGRAM\n"
+               "       startup_bench memory DIRECTORY TITLE PROGRAM\n",
+               stderr);
+    return 2;
+}
