@@ -17,7 +17,7 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    ListFileContent content = readListFile(bytes);
+    ListFileContent content = readListFile(bytes.toByteArray());
     if (content.complete != !bytes.contains('\0'))
         broken("completeness does not follow the NUL");
     for (qsizetype i = 0; i < content.entries.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Prefault.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -9,6 +11,14 @@
 // hundreds of thousands of entries stay small and fast to walk.
 class EntryArray {
 public:
+    EntryArray() = default;
+    // Takes entries already laid end to end in one buffer, with where each
+    // one ends.
+    EntryArray(QByteArray bytes, std::vector<qsizetype> ends) : m_bytes(std::move(bytes)), m_ends(std::move(ends))
+    {
+        Q_ASSERT(m_ends.empty() ? m_bytes.isEmpty() : m_ends.back() == m_bytes.size());
+    }
+
     qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
     bool isEmpty() const { return m_ends.empty(); }
 
@@ -28,6 +38,8 @@ public:
     {
         m_ends.reserve(static_cast<size_t>(entries));
         m_bytes.reserve(bytes);
+        prefault(m_ends.data() + m_ends.size(), (m_ends.capacity() - m_ends.size()) * sizeof(qsizetype));
+        prefault(m_bytes.data() + m_bytes.size(), static_cast<size_t>(m_bytes.capacity() - m_bytes.size()));
     }
 
     qsizetype totalBytes() const { return m_bytes.size(); }

@@ -1,31 +1,49 @@
 #include "ListFile.h"
 
-ListFileContent readListFile(QByteArrayView bytes)
+#include "Prefault.h"
+
+#include <cstring>
+#include <utility>
+
+ListFileContent readListFile(QByteArray bytes)
 {
     ListFileContent content;
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
-        bytes = bytes.first(nul);
+        bytes.truncate(nul);
         content.complete = false;
     }
-    qsizetype start = 0;
     qsizetype lines = 0;
-    for (char c : bytes)
+    for (char c : std::as_const(bytes))
         lines += (c == '\n' || c == '\r');
-    content.entries.reserve(lines + 1, bytes.size());
+    std::vector<qsizetype> ends;
+    ends.reserve(static_cast<size_t>(lines) + 1);
+    prefault(ends.data(), ends.capacity() * sizeof(qsizetype));
 
+    // The line ends are squeezed out where they stand: a second buffer of a
+    // large list would cost a page fault for every few hundred entries.
+    char *data = bytes.data();
     const qsizetype size = bytes.size();
+    qsizetype kept = 0;
+    qsizetype start = 0;
+    const auto keepLine = [&](qsizetype end) {
+        std::memmove(data + kept, data + start, static_cast<size_t>(end - start));
+        kept += end - start;
+        ends.push_back(kept);
+    };
     for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
+        const char c = data[i];
         if (c != '\r' && c != '\n')
             continue;
-        content.entries.append(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+        keepLine(i);
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        content.entries.append(bytes.sliced(start));
+        keepLine(size);
+    bytes.truncate(kept);
+    content.entries = EntryArray(std::move(bytes), std::move(ends));
     return content;
 }
 

@@ -8,7 +8,8 @@ struct ListFileContent {
     bool complete = true; // false when a NUL cut the text short
 };
 
-// Lines end at CR LF, CR or LF; the text ends at the first NUL.
-ListFileContent readListFile(QByteArrayView bytes);
+// Lines end at CR LF, CR or LF; the text ends at the first NUL. The entries
+// keep the file's own buffer.
+ListFileContent readListFile(QByteArray bytes);
 
 QByteArray writeListFile(const EntryArray &entries);

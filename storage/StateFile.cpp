@@ -1,9 +1,12 @@
 #include "StateFile.h"
 
 #include "AppError.h"
+#include "Prefault.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace StateFile {
 
@@ -41,7 +44,14 @@ std::optional<QByteArray> readQuietly(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    // Read straight into a block of the file's size, mapped in at once.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    prefault(bytes.data(), static_cast<size_t>(bytes.size()));
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    bytes.truncate(std::max<qint64>(read, 0));
+    // Whatever the size did not tell.
+    bytes += file.readAll();
+    return bytes;
 }
 
 void write(const QString &path, const QByteArray &bytes)

@@ -240,6 +240,7 @@ public:
         m_pos += qsizetype(count);
         return view;
     }
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
     QByteArrayView shortString() { return take(byte()); }
     QByteArrayView longString() { return take(qFromLittleEndian<quint32>(take(4).data())); }
 
@@ -471,6 +472,8 @@ private:
     void readEntries(QByteArrayView path)
     {
         EntryArray entries;
+        // The entries' bytes cannot be more than what is left of the store.
+        entries.reserve(0, m_in.remaining());
         std::optional<QString> failure;
         try {
             for (quint8 tag = m_in.byte(); tag != EndTag; tag = m_in.byte())
