@@ -86,7 +86,8 @@ private:
     void UpList3BtnClick() { page3.moveUp(); }
     void DownList3BtnClick() { page3.moveDown(); }
     void CwList3BtnClick() { page3.copyPreview(); }
-    void ListBox3Click() { page3.showSelectedTexts(); }
+    void ListBox3Click() { ShowSelectedTexts(); }
+    void ShowSelectedTexts() { page3.showSelectedTexts(); }
 
     void TabSheet4Show() { game.seedFromClock(); }
     void Button2Click() { game.newGame(); }

@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 quick=${2:-}
 bench=$build/bench
 
-list_sizes=10000,100000; startup_entries=20000; startup_runs=11; memory_entries=100000
+list_sizes=10000,100000; startup_entries=20000; startup_runs=21; memory_entries=100000
 if [ "$quick" = --quick ]; then
   list_sizes=10,100; startup_entries=100; startup_runs=1; memory_entries=100
 fi
