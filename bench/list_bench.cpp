@@ -1,7 +1,7 @@
 // The list figures: loads and saves of the state files, and the list
 // operations with every other entry selected, each on the real controls of a
 // real main window, for lists of 10,000 and 100,000 entries.
-//   list_bench [--entries N,N...] [Google Benchmark options]
+//   list_bench [--entries=N,N...] [Google Benchmark options]
 #include "Application.h"
 #include "AppError.h"
 #include "BenchEntries.h"
@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -86,8 +87,16 @@ public:
         list.selectionModel()->select(selection, QItemSelectionModel::Select);
     }
 
-    // Lets the window catch up, repaints included.
-    static void settle() { QCoreApplication::processEvents(); }
+    // Lets the window catch up, repaints included: until nothing is left to
+    // do, but never longer than a few rounds.
+    static void settle()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QCoreApplication::sendPostedEvents();
+            if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+                break;
+        }
+    }
 
 private:
     template <typename Widget>
@@ -255,6 +264,8 @@ void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medi
 {
     constexpr double targetMilliseconds = 100;
     constexpr double targetGrowth = 15;
+    // The targets speak of these two sizes only.
+    const bool targetSizes = sizes == std::vector<qsizetype>{10'000, 100'000};
     QString header = QStringLiteral("%1").arg(QStringLiteral("operation (entries)"), -40);
     for (qsizetype size : sizes)
         header += QStringLiteral("%1").arg(QLocale(QLocale::English).toString(size), 12);
@@ -275,12 +286,12 @@ void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medi
         if (times.size() != sizes.size())
             continue;
         QStringList over;
-        if (times.back() > targetMilliseconds)
+        if (targetSizes && times.back() > targetMilliseconds)
             over << QStringLiteral("over 100 ms");
         if (sizes.size() == 2) {
             const double growth = times[1] / times[0];
             line += QStringLiteral("%1x").arg(growth, 8, 'f', 1);
-            if (growth > targetGrowth)
+            if (targetSizes && growth > targetGrowth)
                 over << QStringLiteral("grows over 15x");
         }
         if (!over.isEmpty())
@@ -298,6 +309,8 @@ int main(int argc, char **argv)
     Application app(argc, argv);
     installJapaneseFontSubstitutes();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
     YesDialogs dialogs;
 
     for (qsizetype size : sizes)

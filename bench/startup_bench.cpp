@@ -21,6 +21,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,10 +36,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// Unwinds to main, so that a started program is stopped on the way.
 [[noreturn]] void fail(const std::string &message)
 {
-    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
-    std::exit(1);
+    throw std::runtime_error(message);
 }
 
 // Windows come and go while the watch looks at them.
@@ -75,17 +76,19 @@ public:
             while (XPending(display)) {
                 XEvent event;
                 XNextEvent(display, &event);
+                Window mapped = None;
                 if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                     const Window window = event.xcreatewindow.window;
                     XSelectInput(display, window, StructureNotifyMask);
                     XWindowAttributes attributes;
                     // Mapped before the watch began to look at it.
-                    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped
-                        && isMainWindow(window, pid, title))
-                        return Clock::now();
-                } else if (event.type == MapNotify && isMainWindow(event.xmap.window, pid, title)) {
-                    return Clock::now();
+                    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped)
+                        mapped = window;
+                } else if (event.type == MapNotify) {
+                    mapped = event.xmap.window;
                 }
+                if (mapped != None && isMainWindow(mapped, pid, title))
+                    return Clock::now();
             }
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid)
@@ -108,11 +111,13 @@ private:
         if (!windowPid || windowPid->size() < sizeof(long) || *reinterpret_cast<const long *>(windowPid->data()) != pid)
             return false;
         const std::optional<std::vector<unsigned char>> name = property(window, netWmName, utf8String);
-        if (!name || std::string(name->begin(), name->end()) != title)
-            return false;
-        // A message box of the program would be a dialog.
+        const std::string windowTitle = name ? std::string(name->begin(), name->end()) : std::string();
+        // A box before the main window means the start failed: the figure
+        // would time the box.
         const std::optional<std::vector<unsigned char>> type = property(window, netWmWindowType, XA_ATOM);
-        return !type || (type->size() >= sizeof(Atom) && *reinterpret_cast<const Atom *>(type->data()) == normalType);
+        if (type && type->size() >= sizeof(Atom) && *reinterpret_cast<const Atom *>(type->data()) != normalType)
+            fail("the program showed a box titled \"" + windowTitle + "\" before its main window");
+        return windowTitle == title;
     }
 
     // The property's items as Xlib hands them over (32-bit items as longs).
@@ -141,33 +146,38 @@ private:
     Atom netWmPid, netWmName, netWmWindowType, normalType, utf8String;
 };
 
-pid_t launch(const std::string &directory, const std::string &program)
-{
-    const pid_t pid = fork();
-    if (pid < 0)
-        fail("cannot start a process");
-    if (pid == 0) {
-        if (chdir(directory.c_str()) == 0)
-            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
-        std::perror(program.c_str());
-        _exit(127);
+// A program started in a directory of its own; stopped when it goes out of
+// scope, whatever happened.
+class Started {
+public:
+    Started(const std::string &directory, const std::string &program) : pid(fork())
+    {
+        if (pid < 0)
+            fail("cannot start a process");
+        if (pid == 0) {
+            if (chdir(directory.c_str()) == 0)
+                execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+            std::perror(program.c_str());
+            _exit(127);
+        }
     }
-    return pid;
-}
+    ~Started()
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    Started(const Started &) = delete;
+    Started &operator=(const Started &) = delete;
 
-void stop(pid_t pid)
-{
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
+    const pid_t pid;
+};
 
 double startupMilliseconds(WindowWatch &watch, const std::string &directory, const std::string &program,
                            const std::string &title)
 {
     const Clock::time_point start = Clock::now();
-    const pid_t pid = launch(directory, program);
-    const Clock::time_point mapped = watch.waitForMainWindow(pid, title);
-    stop(pid);
+    const Started started(directory, program);
+    const Clock::time_point mapped = watch.waitForMainWindow(started.pid, title);
     return std::chrono::duration<double, std::milli>(mapped - start).count();
 }
 
@@ -235,19 +245,17 @@ int startup(const std::string &directory, int runs, const std::string &title, co
 int memory(const std::string &directory, const std::string &title, const std::string &program)
 {
     WindowWatch watch;
-    const pid_t pid = launch(directory, program);
-    watch.waitForMainWindow(pid, title);
+    const Started started(directory, program);
+    watch.waitForMainWindow(started.pid, title);
     // Idle: no processor time used for a while (ten seconds at most).
-    long ticks = cpuTicks(pid);
+    long ticks = cpuTicks(started.pid);
     for (int quiet = 0, polls = 0; quiet < 3 && polls < 50; ++polls) {
         std::this_thread::sleep_for(milliseconds(200));
-        const long now = cpuTicks(pid);
+        const long now = cpuTicks(started.pid);
         quiet = now == ticks ? quiet + 1 : 0;
         ticks = now;
     }
-    const long peak = peakKibibytes(pid);
-    stop(pid);
-    std::printf("%-40s%9.1f MiB\n", nameOf(program).c_str(), peak / 1024.0);
+    std::printf("%-40s%9.1f MiB\n", nameOf(program).c_str(), peakKibibytes(started.pid) / 1024.0);
     return 0;
 }
 
@@ -256,11 +264,16 @@ int memory(const std::string &directory, const std::string &title, const std::st
 int main(int argc, char **argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 7 && arguments[0] == "startup")
-        return startup(arguments[1], std::max(1, std::atoi(arguments[2].c_str())), arguments[3], arguments[4],
-                       arguments[5], arguments[6]);
-    if (arguments.size() == 4 && arguments[0] == "memory")
-        return memory(arguments[1], arguments[2], arguments[3]);
+    try {
+        if (arguments.size() == 7 && arguments[0] == "startup")
+            return startup(arguments[1], std::max(1, std::atoi(arguments[2].c_str())), arguments[3], arguments[4],
+                           arguments[5], arguments[6]);
+        if (arguments.size() == 4 && arguments[0] == "memory")
+            return memory(arguments[1], arguments[2], arguments[3]);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.what());
+        return 1;
+    }
     std::fputs("usage: startup_bench startup DIRECTORY RUNS TITLE PROGRAM BARE_TITLE BARE_PROGRAM\n"
                "       startup_bench memory DIRECTORY TITLE PROGRAM\n",
                stderr);

@@ -20,7 +20,7 @@ mkdir "$work/startup" "$work/memory"
 "$bench/make_state_files" "$work/startup" "$startup_entries"
 "$bench/make_state_files" "$work/memory" "$memory_entries"
 
-"$bench/list_bench" --entries="$list_sizes" --benchmark_format=console
+"$bench/list_bench" --entries="$list_sizes"
 echo
 echo "Start-up, process start until the main window is mapped, three lists of $startup_entries entries"
 "$bench/startup_bench" startup "$work/startup" "$startup_runs" \

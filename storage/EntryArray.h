@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <vector>
 
 // An Entry list's texts: every entry's bytes in one buffer, so that lists of
@@ -38,8 +39,8 @@ public:
     {
         m_ends.reserve(static_cast<size_t>(entries));
         m_bytes.reserve(bytes);
-        prefault(m_ends.data() + m_ends.size(), (m_ends.capacity() - m_ends.size()) * sizeof(qsizetype));
-        prefault(m_bytes.data() + m_bytes.size(), static_cast<size_t>(m_bytes.capacity() - m_bytes.size()));
+        prefault(m_ends.data() + m_ends.size(), static_cast<size_t>(std::max<qsizetype>(entries - size(), 0)) * sizeof(qsizetype));
+        prefault(m_bytes.data() + m_bytes.size(), static_cast<size_t>(std::max<qsizetype>(bytes - m_bytes.size(), 0)));
     }
 
     qsizetype totalBytes() const { return m_bytes.size(); }

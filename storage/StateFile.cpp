@@ -49,7 +49,7 @@ std::optional<QByteArray> readQuietly(const QString &path)
     prefault(bytes.data(), static_cast<size_t>(bytes.size()));
     const qint64 read = file.read(bytes.data(), bytes.size());
     bytes.truncate(std::max<qint64>(read, 0));
-    // Whatever the size did not tell.
+    // A file that grew meanwhile, or one that tells no size.
     bytes += file.readAll();
     return bytes;
 }

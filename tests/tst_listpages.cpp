@@ -612,12 +612,13 @@ void ListPagesTest::previewShowsEveryLine_data()
         << QByteArrayList{"a\r\n\r\nb\r\n", "c"} << QStringLiteral("a\n\nb\n\nc");
     QByteArrayList many;
     QStringList manyLines;
-    for (int line = 0; line < 40; ++line) {
+    for (int line = 0; line < 1234; ++line) {
         many << QByteArray::number(line);
         manyLines << QString::number(line);
     }
-    QTest::newRow("forty texts") << many << manyLines.join(u'\n');
-    QTest::newRow("forty lines in one text") << QByteArrayList{many.join("\r\n")} << manyLines.join(u'\n');
+    QTest::newRow("1,234 texts") << many << manyLines.join(u'\n');
+    QTest::newRow("1,234 lines in one text, with empty ones")
+        << QByteArrayList{many.join("\r\n\r\n")} << manyLines.join(QStringLiteral("\n\n"));
 }
 
 // What the preview shows, and what the user copies out of it, are the lines
@@ -638,6 +639,11 @@ void ListPagesTest::previewShowsEveryLine()
     preview->selectAll();
     preview->copy();
     QCOMPARE(clipboardText(), shown);
+    // A short preview keeps a paragraph for each line, so that a triple click
+    // selects one line.
+    const qsizetype lines = shown.count(u'\n') + 1;
+    if (lines <= 1000)
+        QCOMPARE(preview->document()->blockCount(), lines);
 }
 
 void ListPagesTest::hintFollowsTheUsersSelectionOnly()
