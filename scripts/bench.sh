@@ -14,6 +14,9 @@ if [ "$quick" = --quick ]; then
   list_sizes=10,100; startup_entries=100; startup_runs=1; memory_entries=100
 fi
 
+# 20000 -> 20,000
+grouped() { printf '%s' "$1" | sed -e :a -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/;ta'; }
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/startup" "$work/memory"
@@ -22,10 +25,10 @@ mkdir "$work/startup" "$work/memory"
 
 "$bench/list_bench" --entries="$list_sizes"
 echo
-echo "Start-up, process start until the main window is mapped, three lists of $startup_entries entries"
+echo "Start-up, process start until the main window is mapped, three lists of $(grouped "$startup_entries") entries"
 "$bench/startup_bench" startup "$work/startup" "$startup_runs" \
   "ぽけろっと" "$build/pokerotto" "bare Qt window" "$bench/bare_window"
 echo
-echo "Peak memory, three lists of $memory_entries entries (target at most 100 MiB)"
+echo "Peak memory, three lists of $(grouped "$memory_entries") entries (target at most 100 MiB)"
 "$bench/startup_bench" memory "$work/memory" "ぽけろっと" "$build/pokerotto"
 "$bench/startup_bench" memory "$work/memory" "bare Qt window" "$bench/bare_window"
