@@ -39,8 +39,10 @@ public:
     {
         m_ends.reserve(static_cast<size_t>(entries));
         m_bytes.reserve(bytes);
-        prefault(m_ends.data() + m_ends.size(), static_cast<size_t>(std::max<qsizetype>(entries - size(), 0)) * sizeof(qsizetype));
-        prefault(m_bytes.data() + m_bytes.size(), static_cast<size_t>(std::max<qsizetype>(bytes - m_bytes.size(), 0)));
+        const auto moreEnds = static_cast<size_t>(std::max<qsizetype>(entries - size(), 0));
+        const auto moreBytes = static_cast<size_t>(std::max<qsizetype>(bytes - m_bytes.size(), 0));
+        prefault(m_ends.data() + m_ends.size(), moreEnds * sizeof(qsizetype));
+        prefault(m_bytes.data() + m_bytes.size(), moreBytes);
     }
 
     qsizetype totalBytes() const { return m_bytes.size(); }
