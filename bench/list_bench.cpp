@@ -175,15 +175,17 @@ const std::vector<Operation> &operations()
                 [&w, button] { w.click(button); });
         };
     };
+    // A load or save step of the creation and close sequences, on its own.
+    auto fileStep = [nothing](void (BenchWindow::*step)(const QString &), const QString &file) {
+        return [nothing, step, file](benchmark::State &state, BenchWindow &w) {
+            timeEach(state, nothing, [&w, step, &file] { (w.*step)(file); });
+        };
+    };
     static const std::vector<Operation> all = {
-        {"load list file (list1.dat)",
-         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.load(list1); }); }},
-        {"save list file (list1.dat)",
-         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.save(list1); }); }},
-        {"load short-text store (list3.dat)",
-         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.load(list3); }); }},
-        {"save short-text store (list3.dat)",
-         [=](benchmark::State &state, BenchWindow &w) { timeEach(state, nothing, [&w] { w.save(list3); }); }},
+        {"load list file (list1.dat)", fileStep(&BenchWindow::load, list1)},
+        {"save list file (list1.dat)", fileStep(&BenchWindow::save, list1)},
+        {"load short-text store (list3.dat)", fileStep(&BenchWindow::load, list3)},
+        {"save short-text store (list3.dat)", fileStep(&BenchWindow::save, list3)},
         {"delete selected", listOperation("DelList1Btn")},
         {"move selected up", listOperation("UpList1Btn")},
         {"move selected down", listOperation("DownList1Btn")},
