@@ -6,24 +6,23 @@
 #include "StateFile.h"
 #include "TMainForm.h"
 
-#include <QFileInfo>
 #include <QListView>
 
 void FileStateSteps::loadListFile(EntryListModel &list, const QString &path)
 {
-    ListFileContent content = readListFile(StateFile::read(path));
+    ListFileContent content = readListFile(guard.read(path));
     list.setEntries(std::move(content.entries));
-    readings.insert(path, {content.complete, list.revision()});
+    guard.noteLoaded(path, content.complete, list.revision());
 }
 
 void FileStateSteps::saveListFile(const EntryListModel &list, const QString &path)
 {
-    save(path, list.revision(), writeListFile(list.entries()));
+    guard.save(path, list.revision(), writeListFile(list.entries()));
 }
 
 void FileStateSteps::loadTextStore(QListView &listBox3, const QString &path)
 {
-    const QByteArray bytes = StateFile::read(path);
+    const QByteArray bytes = guard.read(path);
     const auto *entries = static_cast<const EntryListModel *>(listBox3.model());
     // The store can clear the list's click handler but never bind one.
     const auto clearClickHandler = [&listBox3] {
@@ -33,16 +32,16 @@ void FileStateSteps::loadTextStore(QListView &listBox3, const QString &path)
     try {
         readListBox3Store(bytes, listBox3, listBox3Record, clearClickHandler);
     } catch (...) {
-        readings.insert(path, {false, entries->revision()});
+        guard.noteLoaded(path, false, entries->revision());
         throw;
     }
-    readings.insert(path, {true, entries->revision()});
+    guard.noteLoaded(path, true, entries->revision());
 }
 
 void FileStateSteps::saveTextStore(const QListView &listBox3, const QString &path)
 {
     const auto *entries = static_cast<const EntryListModel *>(listBox3.model());
-    save(path, entries->revision(), writeListBox3Store(listBox3, listBox3Record));
+    guard.save(path, entries->revision(), writeListBox3Store(listBox3, listBox3Record));
 }
 
 void FileStateSteps::loadPlacement(TMainForm &window, const QString &path)
@@ -57,17 +56,4 @@ void FileStateSteps::loadPlacement(TMainForm &window, const QString &path)
 void FileStateSteps::savePlacement(TMainForm &window, const QString &path)
 {
     StateFile::writeQuietly(path, [&window] { return writePlacement(window.takeNormalPlacement()); });
-}
-
-void FileStateSteps::save(const QString &path, quint64 revision, const QByteArray &bytes)
-{
-    const Reading reading = readings.value(path);
-    if (!reading.complete && QFileInfo(path).isFile()) {
-        if (revision == reading.revision)
-            return;
-        StateFile::write(path + QStringLiteral(".bak"), StateFile::read(path));
-    }
-    StateFile::write(path, bytes);
-    // The file now holds the list: a later close replaces it as usual.
-    readings.insert(path, {true, revision});
 }

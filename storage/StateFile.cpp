@@ -2,11 +2,19 @@
 
 #include "AppError.h"
 #include "Prefault.h"
+#include "SaveCalls.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace StateFile {
 
@@ -14,18 +22,110 @@ namespace {
 
 enum class WriteResult { Written, NotCreated, ShortWrite };
 
+// A symbolic link is followed, so that the file it names is replaced, not the link.
+QString finalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+// A new file beside the target, removed again unless it took the target's place.
+class TemporaryFile {
+public:
+    TemporaryFile(const QByteArray &target, mode_t mode)
+    {
+        static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            QByteArray candidate = target + '.';
+            for (int i = 0; i < 6; ++i)
+                candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+            fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd >= 0)
+                name = candidate;
+            else if (errno != EEXIST)
+                return;
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    bool close()
+    {
+        const int closing = std::exchange(fd, -1);
+        return ::close(closing) == 0;
+    }
+    void renamed() { name.clear(); }
+
+    int fd = -1;
+    QByteArray name;
+};
+
+bool writeAll(SaveCalls &calls, const QString &target, int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            calls.pwrite(target, fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The rename is on disk only once its directory is.
+void syncDirectoryOf(const QByteArray &path)
+{
+    const QByteArray directory = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Either every byte reaches the disk under the file's name, or the old file
+// stays as it was: the bytes go to a temporary file, which replaces the old
+// one only once it is completely written and synced.
 WriteResult replace(const QString &path, const std::function<QByteArray()> &produce)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString target = finalPath(path);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(name.constData(), &existing) == 0;
+    // A directory in the file's place, or a file that may not be written, is
+    // not replaced behind its back.
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(name.constData(), W_OK) != 0))
         return WriteResult::NotCreated;
-    const QByteArray bytes = produce();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+
+    TemporaryFile file(name, 0666);
+    if (file.fd < 0)
+        return WriteResult::NotCreated;
+    // The file keeps its permissions; a new one gets the umask's.
+    if (exists)
+        ::fchmod(file.fd, existing.st_mode & 07777);
+
+    SaveCalls &calls = SaveCalls::current();
+    if (!writeAll(calls, path, file.fd, produce()) || calls.fsync(path, file.fd) != 0 || !file.close())
         return WriteResult::ShortWrite;
-    }
-    if (!file.commit())
-        return file.error() == QFileDevice::RenameError ? WriteResult::NotCreated : WriteResult::ShortWrite;
+    if (calls.rename(path, file.name, name) != 0)
+        return WriteResult::NotCreated;
+    file.renamed();
+    syncDirectoryOf(name);
     return WriteResult::Written;
 }
 

@@ -15,12 +15,16 @@ QByteArray read(const QString &path);
 // Nothing when the file cannot be opened; never throws.
 std::optional<QByteArray> readQuietly(const QString &path);
 
-// Replaces the file atomically, so a failed save leaves the old file whole.
-// Throws AppError "ﾌｧｲﾙ %s を作成できません" or "ｽﾄﾘｰﾑへの書き込みｴﾗｰ".
+// Replaces the file with all of the bytes, or leaves the old file as it was:
+// the bytes are written to a temporary file, synced, and only then renamed
+// over the old one. Throws AppError "ﾌｧｲﾙ %s を作成できません" when the file
+// cannot be created or replaced (the rename included), "ｽﾄﾘｰﾑへの書き込みｴﾗｰ"
+// when a write or the sync fails.
 void write(const QString &path, const QByteArray &bytes);
 
 // Opens the file for replacing and only then asks for its bytes, so nothing
-// is asked when the file cannot be written. Never throws for the file.
+// is asked when the file cannot be written. Never throws for the file, and
+// never leaves it cut short either.
 void writeQuietly(const QString &path, const std::function<QByteArray()> &bytes);
 
 } // namespace StateFile

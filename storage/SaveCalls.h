@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// The system calls through which a state file is replaced. Tests put their
+// own in place to make a write, the sync or the rename fail at a chosen point;
+// the program always uses the system's.
+class SaveCalls {
+public:
+    virtual ~SaveCalls() = default;
+
+    // As pwrite(2); target is the state file that the temporary file replaces.
+    virtual ssize_t pwrite(const QString &target, int fd, const char *data, size_t size, off_t offset);
+    // As fsync(2).
+    virtual int fsync(const QString &target, int fd);
+    // As rename(2).
+    virtual int rename(const QString &target, const QByteArray &from, const QByteArray &to);
+
+    static SaveCalls &current();
+    // nullptr returns to the system's calls.
+    static void setCurrent(SaveCalls *calls);
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+// Keeps the user's stored entries safe across one run. It remembers what this
+// run read of each list file, and before a save replaces a file it keeps the
+// file's bytes as a backup when they would otherwise be lost:
+// - a file that this run did not read completely (missing at start, skipped
+//   after an earlier failure, damaged) is left as it is while its list is
+//   unchanged, and backed up before it is replaced otherwise;
+// - a file that another program changed, created or replaced since this run
+//   read it is backed up before it is replaced.
+// A backup is NAME.bak, or NAME.1.bak, NAME.2.bak ... when that name is taken:
+// an existing backup is never overwritten.
+class StateFileGuard {
+public:
+    // Reads the file for loading and notes its bytes. Throws the open error.
+    QByteArray read(const QString &path);
+    // After loading: whether the list took the whole file, and the list's
+    // revision right after.
+    void noteLoaded(const QString &path, bool complete, quint64 revision);
+
+    // Replaces the file with the list's bytes under the rules above. Throws the
+    // write errors, also for the backup; a failed backup leaves the file alone.
+    void save(const QString &path, quint64 revision, const QByteArray &bytes);
+
+private:
+    struct Fingerprint {
+        qsizetype size = 0;
+        size_t hash = 0;
+        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
+    };
+    struct Known {
+        bool complete = false;
+        quint64 revision = 0;
+        std::optional<Fingerprint> onDisk; // the file as this run last read or wrote it
+    };
+
+    static Fingerprint fingerprint(const QByteArray &bytes);
+    static void keepBackup(const QString &path, const QByteArray &bytes);
+
+    QHash<QString, Known> known;
+};
