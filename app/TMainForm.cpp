@@ -71,7 +71,7 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
     for (int i = 0; i < ui->PageControl1->count(); ++i)
         ui->PageControl1->widget(i)->installEventFilter(this);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveQuietly(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveAtSessionEnd(); });
 
     setOuterSize(declaredWindowSize);
     FormCreate();
@@ -167,8 +167,7 @@ void TMainForm::FormClose(QCloseEvent *event)
     event->setAccepted(saved);
 }
 
-// The session is ending: save what can be saved, and show nothing.
-void TMainForm::saveQuietly()
+void TMainForm::saveAtSessionEnd()
 {
     runSequence(closeSequence(), [](const QString &) {});
 }

@@ -49,6 +49,9 @@ public:
     std::vector<SequenceStep> creationSequence();
     std::vector<SequenceStep> closeSequence();
 
+    // The desktop session is ending: the close sequence's saves, showing nothing.
+    void saveAtSessionEnd();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -100,7 +103,6 @@ private:
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void captureBaseDir();
-    void saveQuietly();
     QString statePath(const QString &fileName) const;
     void followFrame();
 

@@ -3,6 +3,7 @@
 #include "FileStateSteps.h"
 #include "ListFile.h"
 #include "Placement.h"
+#include "StateFileHelpers.h"
 #include "TextStore.h"
 #include "TMainForm.h"
 
@@ -17,65 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-EntryListModel *listModel(TMainForm &form, const char *name)
-{
-    return static_cast<EntryListModel *>(form.findChild<QListView *>(QLatin1String(name))->model());
-}
-
-QList<QByteArray> texts(TMainForm &form, const char *name)
-{
-    const EntryArray &entries = listModel(form, name)->entries();
-    QList<QByteArray> result;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        result << entries.at(i).toByteArray();
-    return result;
-}
-
-void setTexts(TMainForm &form, const char *name, const QList<QByteArray> &texts)
-{
-    EntryArray entries;
-    for (const QByteArray &text : texts)
-        entries.append(text);
-    listModel(form, name)->setEntries(std::move(entries));
-}
-
-// A file-size limit for this process, so that writes come up short.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
-
-private:
-    rlimit previous{};
-};
-
-} // namespace
-
 class StateFilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -84,6 +26,7 @@ private slots:
     void firstStartReportsList1AndCloseWritesAllFiles();
     void listsSurviveARestart();
     void directoryInPlaceOfAListFileKeepsTheWindowOpen();
+    void shortWriteKeepsTheOldFileWhole_data();
     void shortWriteKeepsTheOldFileWhole();
     void listsSkippedAfterAFailedFirstStepAreNotLost();
     void damagedStoreIsNotLost();
@@ -185,23 +128,45 @@ void StateFilesTest::directoryInPlaceOfAListFileKeepsTheWindowOpen()
     QCOMPARE(contents(path("list2.dat")), QByteArray("changed\r\n"));
 }
 
+// A real file-size limit, small files included: a short write that only
+// filled a buffer must fail as surely as one that reached the disk.
+void StateFilesTest::shortWriteKeepsTheOldFileWhole_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("textLength");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("list1 5 bytes, limit 2") << "ListBox1" << "list1.dat" << 3 << 2;
+    QTest::newRow("list1 400 bytes, limit 50") << "ListBox1" << "list1.dat" << 398 << 50;
+    QTest::newRow("list1 400 bytes, limit 399") << "ListBox1" << "list1.dat" << 398 << 399;
+    QTest::newRow("list1 100002 bytes, limit 4096") << "ListBox1" << "list1.dat" << 100000 << 4096;
+    QTest::newRow("list3 about 650 bytes, limit 300") << "ListBox3" << "list3.dat" << 400 << 300;
+}
+
 void StateFilesTest::shortWriteKeepsTheOldFileWhole()
 {
+    QFETCH(QString, list);
+    QFETCH(QString, fileName);
+    QFETCH(int, textLength);
+    QFETCH(int, limit);
+
     writeAllFiles();
-    const QByteArray list1 = contents(path("list1.dat"));
+    const QByteArray before = contents(path(fileName));
+    const QByteArray text(textLength, 'x');
     FileStateSteps steps;
     TMainForm form(steps);
     form.show();
-    setTexts(form, "ListBox1", {QByteArray(100000, 'x')});
+    setTexts(form, qPrintable(list), {text});
     {
-        FileSizeLimit limit(4096);
+        FileSizeLimit sizeLimit(limit);
         QVERIFY(!form.close());
     }
     QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ")});
-    QCOMPARE(contents(path("list1.dat")), list1);
+    QCOMPARE(contents(path(fileName)), before);
     QVERIFY(form.isVisible());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
     QVERIFY(form.close());
-    QCOMPARE(contents(path("list1.dat")).size(), 100002);
+    QVERIFY(contents(path(fileName)).contains(text));
 }
 
 void StateFilesTest::listsSkippedAfterAFailedFirstStepAreNotLost()

@@ -1,0 +1,312 @@
+#include "FailingSaveCalls.h"
+#include "FakeDialogs.h"
+#include "FileStateSteps.h"
+#include "ListFile.h"
+#include "Placement.h"
+#include "StateFileHelpers.h"
+#include "TMainForm.h"
+#include "TextStore.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList stateFiles{"list1.dat", "list2.dat", "list3.dat", "kimarune.ini"};
+const char *const listNames[] = {"ListBox1", "ListBox2", "ListBox3"};
+
+// The lists of one run: small ones, or one of them over 64 KiB.
+struct Lists {
+    QList<QByteArray> list[3];
+};
+
+Lists listsOf(const QByteArray &tag, int largeList)
+{
+    Lists lists{{{"(^_^)" + tag, "\x81\x99" + tag}, {"b" + tag}, {"A" + tag, "A\r\nB" + tag}}};
+    if (largeList >= 0) {
+        lists.list[largeList].clear();
+        for (int i = 0; i < 5000; ++i)
+            lists.list[largeList] << QByteArray("(^_^) entry ") + QByteArray::number(i) + tag;
+    }
+    return lists;
+}
+
+void setLists(TMainForm &form, const Lists &lists)
+{
+    for (int i = 0; i < 3; ++i)
+        setTexts(form, listNames[i], lists.list[i]);
+}
+
+Placement placementOf(const TMainForm &form)
+{
+    const QRect outer = form.frameGeometry();
+    return {outer.width(), outer.height(), outer.left(), outer.top(), Placement::Normal};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FailingSaveCalls::Point)
+
+class SafeSavesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void failedSaveLeavesEveryFileWhole_data();
+    void failedSaveLeavesEveryFileWhole();
+    void sessionEndSaveLeavesEveryFileWhole();
+    void backupsNeverOverwriteEachOther();
+    void otherProgramsChangesAreKept_data();
+    void otherProgramsChangesAreKept();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QMap<QString, QByteArray> snapshot() const;
+    // A run that starts from what is on disk, sets the lists and closes.
+    void run(const Lists &lists);
+    void verifyStored(const Lists &lists);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeDialogs> dialogs;
+    QString previousDir;
+};
+
+void SafeSavesTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    dialogs = std::make_unique<FakeDialogs>();
+}
+
+void SafeSavesTest::cleanup()
+{
+    dialogs.reset();
+    QDir::setCurrent(previousDir);
+    dir.reset();
+}
+
+// Every file of the folder with its bytes, temporary files and backups included.
+QMap<QString, QByteArray> SafeSavesTest::snapshot() const
+{
+    QMap<QString, QByteArray> files;
+    const QStringList names = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        files.insert(name, contents(path(name)));
+    return files;
+}
+
+void SafeSavesTest::run(const Lists &lists)
+{
+    FileStateSteps steps;
+    TMainForm form(steps);
+    setLists(form, lists);
+    form.show();
+    QVERIFY(form.close());
+    // The first run reports the missing list1.dat; that is not what is tested.
+    dialogs->exceptions.clear();
+}
+
+// A new run reads the lists back as they were set.
+void SafeSavesTest::verifyStored(const Lists &lists)
+{
+    const int reported = dialogs->exceptions.size();
+    FileStateSteps steps;
+    TMainForm form(steps);
+    QCOMPARE(dialogs->exceptions.size(), reported);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(texts(form, listNames[i]), lists.list[i]);
+}
+
+void SafeSavesTest::failedSaveLeavesEveryFileWhole_data()
+{
+    QTest::addColumn<int>("failingFile");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<FailingSaveCalls::Point>("point");
+    QTest::addColumn<int>("error");
+
+    using P = FailingSaveCalls::Point;
+    const struct {
+        const char *name;
+        P point;
+        int error;
+    } points[] = {
+        {"first byte, disk full", P::FirstByte, ENOSPC},
+        {"middle byte, size limit", P::MiddleByte, EFBIG},
+        {"last byte, I/O error", P::LastByte, EIO},
+        {"sync", P::Sync, EIO},
+        {"rename", P::Rename, EACCES},
+    };
+    for (int file = 0; file < 4; ++file)
+        for (const bool large : {false, true}) {
+            if (large && file == 3)
+                continue; // the placement is always 20 bytes
+            for (const auto &p : points)
+                QTest::addRow("%s %s, %s", qPrintable(stateFiles[file]), large ? "large" : "small", p.name)
+                    << file << large << p.point << p.error;
+        }
+}
+
+void SafeSavesTest::failedSaveLeavesEveryFileWhole()
+{
+    QFETCH(int, failingFile);
+    QFETCH(bool, large);
+    QFETCH(FailingSaveCalls::Point, point);
+    QFETCH(int, error);
+
+    const int largeList = large ? failingFile : -1;
+    run(listsOf("", largeList));
+    const QMap<QString, QByteArray> before = snapshot();
+    QCOMPARE(before.keys(), QStringList({"kimarune.ini", "list1.dat", "list2.dat", "list3.dat"}));
+
+    const Lists changed = listsOf(" changed", largeList);
+    FileStateSteps steps;
+    TMainForm form(steps);
+    setLists(form, changed);
+    form.show();
+    form.move(form.pos() + QPoint(40, 30));
+    {
+        FailingSaveCalls failing(stateFiles[failingFile], point, error);
+        const bool isPlacement = failingFile == 3;
+        // The placement fails silently and the window closes, as it always did.
+        QCOMPARE(form.close(), isPlacement);
+        QCOMPARE(failing.failures, 1);
+        const QString message = isPlacement                   ? QString()
+                                : point == FailingSaveCalls::Point::Rename
+                                    ? QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path(stateFiles[failingFile]))
+                                    : QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ");
+        QCOMPARE(dialogs->exceptions, isPlacement ? QStringList() : QStringList{message});
+        QCOMPARE(form.isVisible(), !isPlacement);
+    }
+    // The failing file and the ones after it are as they were, byte for byte;
+    // the ones before it were saved; nothing else was left behind.
+    const QMap<QString, QByteArray> after = snapshot();
+    QCOMPARE(after.keys(), before.keys());
+    for (int file = 0; file < 4; ++file) {
+        const QString &name = stateFiles[file];
+        if (file < failingFile)
+            QVERIFY2(after[name] != before[name], qPrintable(name));
+        else
+            QVERIFY2(after[name] == before[name], qPrintable(name));
+    }
+
+    // Without the fault the next close saves everything.
+    form.show();
+    QVERIFY(form.close());
+    QCOMPARE(snapshot().keys(), before.keys());
+    QCOMPARE(readPlacement(contents(path("kimarune.ini"))), std::optional(placementOf(form)));
+    verifyStored(changed);
+}
+
+void SafeSavesTest::sessionEndSaveLeavesEveryFileWhole()
+{
+    run(listsOf("", -1));
+    const QMap<QString, QByteArray> before = snapshot();
+    const Lists changed = listsOf(" changed", -1);
+    FileStateSteps steps;
+    TMainForm form(steps);
+    setLists(form, changed);
+    form.show();
+    {
+        FailingSaveCalls failing("list2.dat", FailingSaveCalls::Point::MiddleByte, ENOSPC);
+        form.saveAtSessionEnd();
+        QCOMPARE(failing.failures, 1);
+    }
+    QVERIFY(dialogs->exceptions.isEmpty());
+    QCOMPARE(snapshot().keys(), before.keys());
+    for (const char *name : {"list2.dat", "list3.dat", "kimarune.ini"})
+        QVERIFY2(contents(path(name)) == before[name], name);
+
+    form.saveAtSessionEnd();
+    verifyStored(changed);
+}
+
+// Two runs that each keep a backup of the same file keep both.
+void SafeSavesTest::backupsNeverOverwriteEachOther()
+{
+    run(listsOf("", -1));
+    const QByteArray first = contents(path("list2.dat"));
+    QByteArray second;
+    for (const QByteArray &tag : {QByteArray(" second"), QByteArray(" third")}) {
+        // Without list1.dat the start stops before list2.dat, so its file
+        // was not read, and a changed list keeps it as a backup.
+        QVERIFY(QFile::remove(path("list1.dat")));
+        run(listsOf(tag, -1));
+        if (second.isEmpty())
+            second = contents(path("list2.dat"));
+    }
+    QCOMPARE(contents(path("list2.dat.bak")), first);
+    QCOMPARE(contents(path("list2.dat.1.bak")), second);
+    QCOMPARE(contents(path("list2.dat")), QByteArray("b third\r\n"));
+}
+
+// What another program does to one list file while this run is open.
+enum class Meanwhile { Nothing, Changed, Removed, CreatedWhereNoneWasRead };
+Q_DECLARE_METATYPE(Meanwhile)
+
+void SafeSavesTest::otherProgramsChangesAreKept_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<Meanwhile>("meanwhile");
+    QTest::addColumn<bool>("listChanged");
+    QTest::addColumn<bool>("backedUp");
+
+    for (int file = 0; file < 3; ++file) {
+        const QByteArray fileName = stateFiles[file].toLatin1();
+        const char *name = fileName.constData();
+        QTest::addRow("%s unchanged on disk", name) << file << Meanwhile::Nothing << true << false;
+        QTest::addRow("%s changed by another writer", name) << file << Meanwhile::Changed << true << true;
+        QTest::addRow("%s changed by another writer, list unchanged", name)
+            << file << Meanwhile::Changed << false << true;
+        QTest::addRow("%s removed while running", name) << file << Meanwhile::Removed << true << false;
+        QTest::addRow("%s created where none was read", name)
+            << file << Meanwhile::CreatedWhereNoneWasRead << true << true;
+        // Nothing of this run to save: the other program's file stays as it is.
+        QTest::addRow("%s created where none was read, list unchanged", name)
+            << file << Meanwhile::CreatedWhereNoneWasRead << false << false;
+    }
+}
+
+void SafeSavesTest::otherProgramsChangesAreKept()
+{
+    QFETCH(int, file);
+    QFETCH(Meanwhile, meanwhile);
+    QFETCH(bool, listChanged);
+    QFETCH(bool, backedUp);
+
+    const QString name = stateFiles[file];
+    const Lists original = listsOf("", -1);
+    run(original);
+    if (meanwhile == Meanwhile::CreatedWhereNoneWasRead)
+        QVERIFY(QFile::remove(path(name)));
+
+    Lists thisRun = original;
+    if (listChanged)
+        thisRun.list[file] << "this run";
+    EntryArray others;
+    others.append("another program");
+    const QByteArray otherBytes = file == 2 ? writeTextStore(TextStoreContent(), others) : writeListFile(others);
+    {
+        FileStateSteps steps;
+        TMainForm form(steps);
+        if (listChanged)
+            setLists(form, thisRun);
+        form.show();
+        if (meanwhile == Meanwhile::Removed)
+            QVERIFY(QFile::remove(path(name)));
+        else if (meanwhile != Meanwhile::Nothing)
+            put(path(name), otherBytes);
+        QVERIFY(form.close());
+    }
+
+    QCOMPARE(contents(path(name + ".bak")), backedUp ? otherBytes : QByteArray("<missing>"));
+    QVERIFY(!QFile::exists(path(name + ".1.bak")));
+    if (meanwhile == Meanwhile::CreatedWhereNoneWasRead && !listChanged)
+        QCOMPARE(contents(path(name)), otherBytes);
+    else
+        verifyStored(thisRun);
+}
+
+QTEST_MAIN(SafeSavesTest)
+#include "tst_safesaves.moc"
