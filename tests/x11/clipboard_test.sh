@@ -9,17 +9,9 @@ in_fresh_directory
 
 start_past_box "no exception box for the missing list1.dat"
 
-add() {
-  xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
-  local dialog
-  dialog=$(wait_for_window '^文字列の入力$') || fail "no text-input dialog"
-  type_into "$dialog" "$1"
-  xdotool key Return
-  wait_gone "$dialog" || fail "the dialog stayed open"
-}
-add '(^_^)'
-add 'abc'
-add 'xyz'
+add_entry '(^_^)'
+add_entry 'abc'
+add_entry 'xyz'
 
 # A click on the list's empty part below the entries, then the first two
 # entries by the keyboard.

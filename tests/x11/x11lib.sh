@@ -10,9 +10,9 @@ fail() {
 }
 
 # The visible windows titled with the application title: the main window
-# and any exception box.
+# and any exception box; only those of the process $1 when it is given.
 titled_windows() {
-  xdotool search --onlyvisible --name '^ぽけろっと$' 2>/dev/null
+  xdotool search --all --onlyvisible ${1:+--pid "$1"} --name '^ぽけろっと$' 2>/dev/null
 }
 
 is_dialog() {
@@ -31,11 +31,12 @@ exception_box() {
   return 1
 }
 
-# Waits for the program's main window (with no box in front) and prints its id.
+# Waits for the program's main window (with no box in front) and prints its
+# id; that of the process $1 when it is given.
 main_window() {
   local id
   for _ in $(seq 100); do
-    for id in $(titled_windows); do
+    for id in $(titled_windows "${1:-}"); do
       is_dialog "$id" && continue
       echo "$id"
       return 0
@@ -137,6 +138,16 @@ start_past_box() {
   box=$(exception_box) || fail "$1: no box"
   dismiss_box "$box" || fail "$1: the box did not close"
   id=$(main_window) || fail "the main window did not appear"
+}
+
+# Adds an entry to the list of the page on show through the real text-input dialog.
+add_entry() {
+  xdotool windowactivate --sync "$id" key --clearmodifiers alt+a
+  local dialog
+  dialog=$(wait_for_window '^文字列の入力$') || fail "no text-input dialog"
+  type_into "$dialog" "$1"
+  xdotool key Return
+  wait_gone "$dialog" || fail "the dialog stayed open"
 }
 
 # A close request from the window manager; the program must end with 0.
