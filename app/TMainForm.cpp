@@ -5,6 +5,7 @@
 #include "EntryListModel.h"
 #include "Failure.h"
 #include "LayoutRules.h"
+#include "PixelFonts.h"
 #include "StateFileSteps.h"
 #include "ui_TMainForm.h"
 
@@ -32,6 +33,7 @@ std::unique_ptr<Ui::TMainForm> declaredLayout(TMainForm *form)
 {
     auto ui = std::make_unique<Ui::TMainForm>();
     ui->setupUi(form);
+    applyPixelFonts(*form);
     return ui;
 }
 
@@ -69,8 +71,7 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     connectHandlers();
 
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
-    for (int i = 0; i < ui->PageControl1->count(); ++i)
-        ui->PageControl1->widget(i)->installEventFilter(this);
+    ui->TabSheet4->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveAtSessionEnd(); });
 
     setOuterSize(declaredWindowSize);
@@ -239,7 +240,10 @@ void TMainForm::FormResize()
     if (outer.width() < minimumWindowSize.width() || outer.height() < minimumWindowSize.height())
         resize(outer.expandedTo(minimumWindowSize) - frame);
 
-    const std::array<QWidget *, 3> listPages{ui->TabSheet1, ui->TabSheet2, ui->TabSheet3};
+    // Every page at the size the page control gives its pages, shown or not:
+    // the control fills the window.
+    const QSize pageSize = ui->PageControl1->pageSizeFor(size());
+
     const std::array<std::array<QPushButton *, 6>, 3> buttons{{
         {ui->AddList1Btn, ui->EditList1Btn, ui->DelList1Btn, ui->CwList1Btn, ui->UpList1Btn, ui->DownList1Btn},
         {ui->AddList2Btn, ui->EditList2Btn, ui->DelList2Btn, ui->CwList2Btn, ui->UpList2Btn, ui->DownList2Btn},
@@ -249,15 +253,15 @@ void TMainForm::FormResize()
 
     PageLayout layout;
     for (size_t page = 0; page < 3; ++page) {
-        layout.listPages[page].page = listPages[page]->size();
+        layout.listPages[page].page = pageSize;
         for (size_t b = 0; b < 6; ++b)
             layout.listPages[page].buttons[b] = buttons[page][b]->geometry();
         layout.listPages[page].list = lists[page]->geometry();
     }
     layout.memo1 = ui->Memo1->geometry();
-    layout.page4 = ui->TabSheet4->size();
+    layout.page4 = pageSize;
     layout.listBox4 = ui->ListBox4->geometry();
-    layout.page5 = ui->TabSheet5->size();
+    layout.page5 = pageSize;
     layout.groupBox1 = ui->GroupBox1->geometry();
     layout.monthList = ui->MonthList->geometry();
     layout.calendar = ui->CCalendar1->geometry();
@@ -283,12 +287,8 @@ void TMainForm::resizeEvent(QResizeEvent *event)
     runHandler([this] { FormResize(); });
 }
 
-// The pages take their new size after the window's own resize event, so the
-// layout also follows the page on show.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == ui->PageControl1->currentWidget())
-        runHandler([this] { FormResize(); });
     if (event->type() == QEvent::Show && !event->spontaneous() && watched == ui->TabSheet4)
         runHandler([this] { TabSheet4Show(); });
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "Dialogs.h"
 #include "Failure.h"
+#include "PixelFonts.h"
 #include "ui_TEditForm.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>())
 {
     ui->setupUi(this);
+    applyPixelFonts(*this);
     connect(ui->T1, &QAction::triggered, this, [this] { runHandler([this] { T1Click(); }); });
     connect(ui->F1, &QAction::triggered, this, [this] { runHandler([this] { F1Click(); }); });
 }
