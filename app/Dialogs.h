@@ -16,8 +16,9 @@ public:
     // error icon, OK, and the "." rule applied to the message.
     virtual void exceptionBox(const QString &message) = 0;
 
-    // A "確認" box with Yes and No; Esc and the close box give the default
-    // answer, so backing out never takes the other choice.
+    // A "確認" box with Yes and No; Enter gives the default answer, Esc does
+    // nothing, and the close box gives the default, so backing out never takes
+    // the other choice.
     virtual Answer confirm(const QString &question, Answer defaultAnswer) = 0;
 
     // A "情報", "注意" or "警告" box with OK.

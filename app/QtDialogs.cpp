@@ -5,11 +5,25 @@
 #include "TextInputDialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
 
 Dialogs *replacement = nullptr;
+
+// Esc in a Yes/No box answers nothing: only Yes, No, Enter for the default,
+// or closing the box, which gives the default.
+class IgnoreEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+    }
+};
 
 } // namespace
 
@@ -39,6 +53,8 @@ Dialogs::Answer QtDialogs::confirm(const QString &question, Answer defaultAnswer
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    IgnoreEscape ignoreEscape;
+    box.installEventFilter(&ignoreEscape);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

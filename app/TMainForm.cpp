@@ -52,12 +52,15 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     , page3(*ui->ListBox3, *list3, *ui->Memo1, clipboard)
     , game({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, *ui->AnsEdit, *ui->ListBox4)
     , calendar(*ui->MonthList, *ui->YearUpDown, *ui->CCalendar1)
+    , outerFrame(*this, minimumWindowSize)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
     // The spin box's own line edit plays the year field.
     QLineEdit *yearField = ui->YearUpDown->findChild<QLineEdit *>();
     yearField->setObjectName(QStringLiteral("Edit1"));
+    // The hint is the year field's; the arrows beside it show the page's.
+    yearField->setToolTip(QStringLiteral("年号を選択します"));
     yearField->setMaxLength(4);
 
     ui->ListBox1->setModel(list1);
@@ -74,7 +77,7 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     ui->TabSheet4->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveAtSessionEnd(); });
 
-    setOuterSize(declaredWindowSize);
+    outerFrame.setOuterSize(declaredWindowSize);
     FormCreate();
 }
 
@@ -178,32 +181,10 @@ void TMainForm::captureBaseDir()
     BaseDir = baseDirFor(QDir::currentPath());
 }
 
-void TMainForm::setOuterSize(QSize size)
-{
-    pendingOuterSize = size;
-    resize(size.shrunkBy(normalFrame));
-}
-
-void TMainForm::followFrame()
-{
-    if (windowState() != Qt::WindowNoState || !windowHandle())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame == normalFrame)
-        return;
-    normalFrame = frame;
-    // The window manager then stops a drag at the minimum too.
-    setMinimumSize(minimumWindowSize.shrunkBy(frame));
-    if (pendingOuterSize) {
-        resize(pendingOuterSize->shrunkBy(frame));
-        pendingOuterSize.reset();
-    }
-}
-
 void TMainForm::applyPlacement(const Placement &placement)
 {
-    setOuterSize(QSize(placement.width, placement.height));
-    move(placement.left, placement.top);
+    outerFrame.setOuterSize(QSize(placement.width, placement.height));
+    outerFrame.setOuterPosition(QPoint(placement.left, placement.top));
     repaint();
     switch (placement.state) {
     case Placement::Normal:
@@ -213,7 +194,9 @@ void TMainForm::applyPlacement(const Placement &placement)
         setWindowState(Qt::WindowMinimized);
         break;
     case Placement::Maximized:
-        setWindowState(Qt::WindowMaximized);
+        // Shown first at its normal bounds, so that the window manager
+        // returns it there when it is restored.
+        outerFrame.whenFramed([this] { setWindowState(Qt::WindowMaximized); });
         break;
     }
 }
@@ -221,12 +204,11 @@ void TMainForm::applyPlacement(const Placement &placement)
 Placement TMainForm::takeNormalPlacement()
 {
     const Qt::WindowStates states = windowState();
-    const Placement::State noted = states & Qt::WindowMinimized   ? Placement::Minimized
-                                   : states & Qt::WindowMaximized ? Placement::Maximized
-                                                                  : Placement::Normal;
-    // Qt keeps the normal bounds while maximized, so they need not wait for
-    // the window manager to restore the window.
-    const QRect outer = normalGeometry().marginsAdded(normalFrame);
+    const Placement::State noted = states & Qt::WindowMinimized                             ? Placement::Minimized
+                                   : states & Qt::WindowMaximized || outerFrame.awaitingFrame() ? Placement::Maximized
+                                                                                                : Placement::Normal;
+    const QRect outer = outerFrame.normalBounds();
+    outerFrame.whenFramed(nullptr);
     setWindowState(Qt::WindowNoState);
     repaint();
     return {outer.width(), outer.height(), outer.left(), outer.top(), noted};
@@ -292,19 +274,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && !event->spontaneous() && watched == ui->TabSheet4)
         runHandler([this] { TabSheet4Show(); });
     return QWidget::eventFilter(watched, event);
-}
-
-void TMainForm::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    followFrame();
-}
-
-void TMainForm::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        followFrame();
 }
 
 void TMainForm::showEvent(QShowEvent *event)

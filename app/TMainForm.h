@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QMargins>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "CalendarPage.h"
 #include "ClipboardCopy.h"
 #include "EmoticonPage.h"
 #include "GamePage.h"
+#include "OuterFrame.h"
 #include "Placement.h"
 #include "Sequence.h"
 #include "ShortTextPage.h"
@@ -36,10 +35,6 @@ public:
     // The short-text editor is created after the main window.
     void setEditForm(ShortTextEditor &editForm);
 
-    // Sizes the window by its outer frame. The frame is known only once the
-    // window manager has framed the window, so until then the size waits.
-    void setOuterSize(QSize size);
-
     // The stored placement: outer bounds of the normal state, then the state.
     void applyPlacement(const Placement &placement);
     // Notes the state, returns the window to the normal state and gives its
@@ -57,8 +52,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -104,7 +97,6 @@ private:
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void captureBaseDir();
     QString statePath(const QString &fileName) const;
-    void followFrame();
 
     std::unique_ptr<Ui::TMainForm> ui;
     StateFileSteps &stateFiles;
@@ -118,6 +110,5 @@ private:
     GamePage game;
     CalendarPage calendar;
     QString BaseDir;
-    std::optional<QSize> pendingOuterSize;
-    QMargins normalFrame;
+    OuterFrame outerFrame;
 };

@@ -9,10 +9,19 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
-TEditForm::TEditForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>())
+namespace {
+
+// Frame and caption included; where it stands is the window manager's choice.
+constexpr QSize declaredOuterSize{434, 302};
+
+} // namespace
+
+TEditForm::TEditForm(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>()), outerFrame(*this)
 {
     ui->setupUi(this);
     applyPixelFonts(*this);
+    outerFrame.setOuterSize(declaredOuterSize);
     connect(ui->T1, &QAction::triggered, this, [this] { runHandler([this] { T1Click(); }); });
     connect(ui->F1, &QAction::triggered, this, [this] { runHandler([this] { F1Click(); }); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditedText.h"
+#include "OuterFrame.h"
 #include "ShortTextEditor.h"
 
 #include <QMainWindow>
@@ -39,6 +40,7 @@ private:
     bool holdsOnlyCodePage932() const;
 
     std::unique_ptr<Ui::TEditForm> ui;
+    OuterFrame outerFrame;
     qint32 ClosedByMenu = 0;
     ModalResult modalResult = None;
     QEventLoop *modalLoop = nullptr;

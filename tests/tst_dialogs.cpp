@@ -210,8 +210,10 @@ void DialogsTest::confirmBoxDefaultsAndEscape_data()
     QTest::addColumn<Dialogs::Answer>("answer");
     QTest::newRow("Enter takes the default No") << Dialogs::Answer::No << int(Qt::Key_Return) << Dialogs::Answer::No;
     QTest::newRow("Enter takes the default Yes") << Dialogs::Answer::Yes << int(Qt::Key_Return) << Dialogs::Answer::Yes;
-    QTest::newRow("Esc gives the default No") << Dialogs::Answer::No << int(Qt::Key_Escape) << Dialogs::Answer::No;
-    QTest::newRow("Esc gives the default Yes") << Dialogs::Answer::Yes << int(Qt::Key_Escape) << Dialogs::Answer::Yes;
+    QTest::newRow("No, default Yes") << Dialogs::Answer::Yes << int(Qt::Key_N) << Dialogs::Answer::No;
+    QTest::newRow("Yes, default No") << Dialogs::Answer::No << int(Qt::Key_Y) << Dialogs::Answer::Yes;
+    QTest::newRow("close box gives the default Yes") << Dialogs::Answer::Yes << 0 << Dialogs::Answer::Yes;
+    QTest::newRow("close box gives the default No") << Dialogs::Answer::No << 0 << Dialogs::Answer::No;
 }
 
 void DialogsTest::confirmBoxDefaultsAndEscape()
@@ -226,7 +228,15 @@ void DialogsTest::confirmBoxDefaultsAndEscape()
         QCOMPARE(box->windowTitle(), QStringLiteral("確認"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->text(), QStringLiteral("a\nb"));
-        QTest::keyClick(box, Qt::Key(key));
+        // Esc answers nothing, whichever button is the default.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(box->isVisible());
+        if (key == Qt::Key_N || key == Qt::Key_Y)
+            box->button(key == Qt::Key_N ? QMessageBox::No : QMessageBox::Yes)->click();
+        else if (key)
+            QTest::keyClick(box, Qt::Key(key));
+        else
+            box->close();
     });
     QCOMPARE(real.confirm(QStringLiteral("a\nb"), defaultAnswer), answer);
 }

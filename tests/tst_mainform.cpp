@@ -136,6 +136,8 @@ void MainFormTest::hintsComeFromTheNearestAncestor_data()
     QTest::newRow("game history") << "ListBox4" << 3 << "文字当てゲーム";
     QTest::newRow("label in group box") << "Label2" << 4 << "カレンダー";
     QTest::newRow("month list") << "MonthList" << 4 << "月を選択します";
+    QTest::newRow("year field") << "Edit1" << 4 << "年号を選択します";
+    QTest::newRow("year arrows show the page's") << "YearUpDown" << 4 << "カレンダー";
     QTest::newRow("version label") << "Label1" << 5 << "制作情報です";
     QTest::newRow("tab strip") << "" << 0 << "使用する項目を選択してください";
 }
@@ -168,12 +170,23 @@ void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(copy1.count(), 1);
 
+    // The copy button stays the default after it has had the focus itself.
+    child<QWidget>("CwList1Btn")->setFocus();
+    child<QWidget>("ListBox1")->setFocus();
+    QVERIFY(child<QPushButton>("CwList1Btn")->isDefault());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(copy1.count(), 2);
+    copy1.clear();
+
     // Shift+Enter presses nothing; a focused button presses itself.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
     child<QWidget>("AddList1Btn")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(add1.count(), 1);
-    QCOMPARE(copy1.count(), 1);
+    QCOMPARE(copy1.count(), 0);
+    child<QWidget>("CwList1Btn")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(copy1.count(), 1);
 
     pages()->setCurrentIndex(2);
     child<QWidget>("ListBox3")->setFocus();

@@ -165,6 +165,7 @@ void SafeSavesTest::failedSaveLeavesEveryFileWhole()
     TMainForm form(steps);
     setLists(form, changed);
     form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.move(form.pos() + QPoint(40, 30));
     {
         FailingSaveCalls failing(stateFiles[failingFile], point, error);

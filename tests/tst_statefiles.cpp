@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 class StateFilesTest : public QObject {
     Q_OBJECT
@@ -305,10 +306,13 @@ void StateFilesTest::maximizedWindowIsStoredWithItsNormalBounds()
     const std::optional<Placement> placement = readPlacement(stored);
     QCOMPARE(*placement, (Placement{normal.width(), normal.height(), normal.left(), normal.top(), Placement::Maximized}));
 
+    // The next start shows the window at its normal bounds, then maximizes
+    // it, so that restoring it returns there.
     FileStateSteps steps;
     TMainForm form(steps);
-    QVERIFY(form.windowState() & Qt::WindowMaximized);
-    QCOMPARE(form.pos(), normal.topLeft());
+    form.show();
+    QTRY_VERIFY(form.windowState() & Qt::WindowMaximized);
+    QCOMPARE(form.normalGeometry().marginsAdded(form.windowHandle()->frameMargins()), normal);
 }
 
 QTEST_MAIN(StateFilesTest)

@@ -1,0 +1,91 @@
+#include "OuterFrame.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+OuterFrame::OuterFrame(QWidget &window, QSize minimumOuterSize)
+    : QObject(&window), window(window), minimumOuterSize(minimumOuterSize)
+{
+    window.installEventFilter(this);
+    if (minimumOuterSize.isValid())
+        window.setMinimumSize(minimumOuterSize);
+}
+
+void OuterFrame::setOuterSize(QSize size)
+{
+    pendingSize = size.expandedTo(minimumOuterSize);
+    window.resize(pendingSize->shrunkBy(normalFrame));
+    follow();
+}
+
+// A top-level window's position is its frame's corner, so the window manager
+// puts the frame there even before anyone knows how thick it is.
+void OuterFrame::setOuterPosition(QPoint position)
+{
+    pendingPosition = position;
+    window.move(position);
+}
+
+void OuterFrame::whenFramed(std::function<void()> action)
+{
+    pendingAction = std::move(action);
+    follow();
+}
+
+QRect OuterFrame::normalBounds() const
+{
+    if (pendingSize)
+        return {pendingPosition.value_or(window.frameGeometry().topLeft()), *pendingSize};
+    // Qt keeps the normal bounds while the window is maximized or minimized.
+    return window.normalGeometry().marginsAdded(normalFrame);
+}
+
+bool OuterFrame::framed() const
+{
+    const QWindow *handle = window.windowHandle();
+    return handle && handle->isExposed() && window.windowState() == Qt::WindowNoState;
+}
+
+void OuterFrame::follow()
+{
+    if (!framed())
+        return;
+    const QMargins frame = window.windowHandle()->frameMargins();
+    if (frame != normalFrame) {
+        normalFrame = frame;
+        // The window manager then stops a drag at the minimum too.
+        if (minimumOuterSize.isValid())
+            window.setMinimumSize(minimumOuterSize.shrunkBy(frame));
+    }
+    if (pendingSize) {
+        window.resize(pendingSize->shrunkBy(frame));
+        pendingSize.reset();
+        pendingPosition.reset();
+    }
+    if (pendingAction)
+        std::exchange(pendingAction, nullptr)();
+}
+
+bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The window's handle exists from now on; it learns of the frame.
+            window.windowHandle()->installEventFilter(this);
+            break;
+        case QEvent::Move:
+        case QEvent::WindowStateChange:
+            follow();
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::Expose) {
+        follow();
+    }
+    return false;
+}
