@@ -1,5 +1,7 @@
 #include "TabStrip.h"
 
+#include "TabStripAccessible.h"
+
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
@@ -9,6 +11,8 @@
 
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
+    static const bool accessibleInstalled = (TabStripAccessible::install(), true);
+    Q_UNUSED(accessibleInstalled);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     setDrawBase(false);
@@ -20,7 +24,7 @@ int TabStrip::rowHeight() const
 {
     int height = 0;
     for (int i = 0; i < count(); ++i)
-        height = std::max(height, QTabBar::tabSizeHint(i).height());
+        height = std::max(height, wholeTabSize(i).height());
     return height;
 }
 
@@ -35,7 +39,7 @@ TabRows TabStrip::rowsFor(int width) const
     std::vector<int> widths;
     widths.reserve(size_t(count()));
     for (int i = 0; i < count(); ++i)
-        widths.push_back(QTabBar::tabSizeHint(i).width());
+        widths.push_back(wholeTabSize(i).width());
     return layoutTabRows(widths, width, currentIndex());
 }
 
@@ -54,7 +58,7 @@ QSize TabStrip::minimumSizeHint() const
 {
     int widest = 0;
     for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, QTabBar::tabSizeHint(i).width());
+        widest = std::max(widest, wholeTabSize(i).width());
     return {widest, rowHeight()};
 }
 

@@ -13,6 +13,8 @@ class TabStrip : public QTabBar {
 public:
     explicit TabStrip(QWidget *parent = nullptr);
 
+    // The size a tab needs for its whole caption.
+    QSize wholeTabSize(int index) const { return QTabBar::tabSizeHint(index); }
     // The rows of a strip of the given width.
     TabRows rowsFor(int width) const;
     QSize sizeForWidth(int width) const;

@@ -68,9 +68,11 @@ void EntryListControl::apply(EntryListState state)
         view.placeCaret(model.index(static_cast<int>(state.current)));
 }
 
+// The new entry comes into view; selection and current item stay.
 void EntryListControl::append(QByteArrayView entry)
 {
     model.append(entry);
+    view.scrollTo(model.index(static_cast<int>(count() - 1)));
 }
 
 bool EntryListControl::confirmDelete() const

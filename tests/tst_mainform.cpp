@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "EntryListModel.h"
 #include "Application.h"
 #include "FakeDialogs.h"
 #include "FileStateSteps.h"
@@ -6,6 +7,7 @@
 #include "ShortTextEditor.h"
 #include "TCCalendar.h"
 #include "TMainForm.h"
+#include "TPageControl.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +48,9 @@ private slots:
     void init();
     void cleanup();
     void declaresTheWindow();
+    void fontsAreInPixelsAsDeclared_data();
+    void fontsAreInPixelsAsDeclared();
+    void listRowsKeepTheTopsOfTheirMarks();
     void hintsComeFromTheNearestAncestor_data();
     void hintsComeFromTheNearestAncestor();
     void enterPressesTheDefaultButtonOfThePageOnShow();
@@ -55,6 +61,9 @@ private slots:
     void emoticonPageButtonsWorkOnTheirOwnList_data();
     void emoticonPageButtonsWorkOnTheirOwnList();
     void shortTextPageButtonsUseTheEditorAndThePreview();
+    void newEntryIsScrolledIntoView_data();
+    void newEntryIsScrolledIntoView();
+    void historyLinesStayReadableToTheirEnd();
     void gameSelectorsArePresetOnShow();
     void showingTheGameTwiceInASecondDealsTheSameAnswer();
     void calendarSelectorsShowTheGridsMonthAndYear();
@@ -121,6 +130,54 @@ void MainFormTest::declaresTheWindow()
     QVERIFY(QFontInfo(child<QWidget>("ListBox1")->font()).family().startsWith(QLatin1String("IPA")));
     QVERIFY(QFontInfo(child<QWidget>("ComboBox1")->font()).family().startsWith(QLatin1String("IPA")));
     QVERIFY(QFontInfo(form->font()).family().startsWith(QLatin1String("IPA")));
+}
+
+void MainFormTest::fontsAreInPixelsAsDeclared_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("window") << "MainForm" << 12 << "ＭＳ Ｐゴシック" << false;
+    QTest::newRow("a button with the window's font") << "AddList1Btn" << 12 << "ＭＳ Ｐゴシック" << false;
+    QTest::newRow("list 1") << "ListBox1" << 13 << "ＭＳ 明朝" << false;
+    QTest::newRow("list 2") << "ListBox2" << 13 << "ＭＳ 明朝" << false;
+    QTest::newRow("short-text list") << "ListBox3" << 12 << "ＭＳ 明朝" << false;
+    QTest::newRow("preview") << "Memo1" << 12 << "ＭＳ 明朝" << false;
+    QTest::newRow("arrow button") << "DownList2Btn" << 8 << "ＭＳ Ｐゴシック" << false;
+    QTest::newRow("game selector") << "ComboBox3" << 16 << "ＭＳ ゴシック" << false;
+    QTest::newRow("year label") << "Label2" << 16 << "ＭＳ Ｐゴシック" << false;
+    QTest::newRow("calendar") << "CCalendar1" << 12 << "ＭＳ Ｐゴシック" << false;
+    QTest::newRow("version label") << "Label1" << 13 << "ＭＳ ゴシック" << true;
+}
+
+void MainFormTest::fontsAreInPixelsAsDeclared()
+{
+    QFETCH(QString, control);
+    QFETCH(int, pixels);
+    QFETCH(QString, face);
+    QFETCH(bool, bold);
+    const QWidget *widget = control == "MainForm" ? form.get() : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().family(), face);
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+// A row is as high as its font: the line starts at the row's top, and the
+// marks that sit highest (ﾟ, ＾, ^) still fall inside it.
+void MainFormTest::listRowsKeepTheTopsOfTheirMarks()
+{
+    for (const char *name : {"ListBox1", "ListBox2", "ListBox3"}) {
+        auto *view = child<QListView>(name);
+        auto *model = static_cast<EntryListModel *>(view->model());
+        model->append("(\xDF\x81\x4F^)");
+        const QModelIndex row = model->index(0, 0);
+        QCOMPARE(view->visualRect(row).height(), view->font().pixelSize());
+        QCOMPARE(row.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignTop);
+        const QFontMetrics metrics(view->font());
+        QVERIFY2(metrics.ascent() + metrics.tightBoundingRect(row.data().toString()).top() >= 0, name);
+    }
 }
 
 void MainFormTest::hintsComeFromTheNearestAncestor_data()
@@ -234,6 +291,12 @@ void MainFormTest::resizeFitsEveryPage()
 {
     QFETCH(QSize, size);
     form->resize(size);
+    // Pages not on show are laid out for the new size too, before they show.
+    QTRY_COMPARE(form->size(), size);
+    const QSize computed = static_cast<TPageControl *>(pages())->pageSizeFor(size);
+    QCOMPARE(child<QWidget>("ListBox3")->height(), (computed.height() - 16) / 2);
+    QCOMPARE(child<QWidget>("GroupBox1")->size(), computed - QSize(32, 16));
+    QCOMPARE(child<QWidget>("ListBox4")->geometry().bottom() + 1, computed.height() - 8);
     for (int index = 0; index < 6; ++index) {
         pages()->setCurrentIndex(index);
         QTRY_COMPARE(pages()->currentWidget()->size().width() > 500, true);
@@ -334,6 +397,68 @@ void MainFormTest::shortTextPageButtonsUseTheEditorAndThePreview()
     QCOMPARE(rows("ListBox3"), QStringList());
     QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QString());
     form.reset(); // the editor lives shorter than the form here
+}
+
+void MainFormTest::newEntryIsScrolledIntoView_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("page 1") << 0 << "ListBox1";
+    QTest::newRow("page 2") << 1 << "ListBox2";
+    QTest::newRow("page 3") << 2 << "ListBox3";
+}
+
+void MainFormTest::newEntryIsScrolledIntoView()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    const QByteArray name = list.toLatin1();
+    auto *view = child<QListView>(name.constData());
+    auto *model = static_cast<EntryListModel *>(view->model());
+    EntryArray entries;
+    for (int i = 0; i < 200; ++i)
+        entries.append(QByteArray::number(i));
+    model->setEntries(std::move(entries));
+    pages()->setCurrentIndex(page);
+    clickRow(name.constData(), 1);
+
+    struct Editor : ShortTextEditor {
+        QByteArray memo;
+        void setText(const QByteArray &text) override { memo = text; }
+        QByteArray text() const override { return "added"; }
+        ModalResult showModal() override { return Confirm; }
+    } editor;
+    form->setEditForm(editor);
+    dialogs->typedTexts = {"added"};
+    press(qPrintable(QStringLiteral("AddList%1Btn").arg(page + 1)));
+
+    const QModelIndex added = model->index(200, 0);
+    QCOMPARE(added.data().toString(), QStringLiteral("added"));
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(added)));
+    // Selection and current item are the user's, as before.
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{model->index(1, 0)});
+    QCOMPARE(view->currentIndex(), model->index(1, 0));
+    form.reset(); // the editor lives shorter than the form here
+}
+
+// A history line wider than the list scrolls sideways instead of being cut.
+void MainFormTest::historyLinesStayReadableToTheirEnd()
+{
+    pages()->setCurrentIndex(3);
+    dialogs->answers = {Dialogs::Answer::Yes};
+    press("Button2");
+    for (int guess = 0; guess < 8; ++guess)
+        press("Button1");
+    auto *history = child<QListView>("ListBox4");
+    history->resize(90, history->height());
+    const QString line = history->model()->index(0, 0).data().toString();
+    QVERIFY(!line.isEmpty());
+    QTRY_VERIFY(history->horizontalScrollBar()->maximum() + history->viewport()->width()
+                >= history->fontMetrics().horizontalAdvance(line));
+    QCOMPARE(history->textElideMode(), Qt::ElideNone);
+    // Lines are appended below; the first stays in view with nothing selected.
+    QCOMPARE(history->verticalScrollBar()->value(), 0);
+    QVERIFY(history->selectionModel()->selectedRows().isEmpty());
 }
 
 void MainFormTest::gameSelectorsArePresetOnShow()
