@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
+  dbus python3-pyatspi
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils
   libbenchmark-dev libx11-dev

@@ -227,12 +227,18 @@ void MainFormTest::enterPressesTheDefaultButtonOfThePageOnShow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(copy1.count(), 1);
 
-    // The copy button stays the default after it has had the focus itself.
-    child<QWidget>("CwList1Btn")->setFocus();
-    child<QWidget>("ListBox1")->setFocus();
+    // The copy button stays the default after it has had the focus itself,
+    // by a click or by the keyboard.
+    press("CwList1Btn");
+    QTRY_COMPARE(copy1.count(), 2);
+    clickRow("ListBox1", 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("CwList1Btn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>("ListBox1"));
     QVERIFY(child<QPushButton>("CwList1Btn")->isDefault());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(copy1.count(), 2);
+    QTRY_COMPARE(copy1.count(), 3);
     copy1.clear();
 
     // Shift+Enter presses nothing; a focused button presses itself.

@@ -55,6 +55,28 @@ outer_size() {
   echo "$((w + l + r)) $((h + t + b))"
 }
 
+# Prints "left top width height" of the window's outer frame on the screen.
+outer_bounds() {
+  local id=$1 x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Writes kimarune.ini: width height left top state, five little-endian integers.
+put_placement() {
+  local v
+  for v in "$@"; do
+    printf "$(printf '\\x%02x' $((v & 255)) $(((v >> 8) & 255)) $(((v >> 16) & 255)) $(((v >> 24) & 255)))"
+  done > kimarune.ini
+}
+
+# Prints kimarune.ini as "width height left top state".
+stored_placement() {
+  od -An -v -w20 -t d4 kimarune.ini | tr -s ' ' | sed 's/^ //'
+}
+
 # Waits until a command's output equals the expected text.
 wait_for() {
   local expected=$1; shift
