@@ -4,13 +4,14 @@
 # make fuzz    - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench   - print the speed and memory figures
 # make package - build a Debian package in build/
+# make screenshots - take the README's pictures into docs/screenshots/
 BUILD_DIR ?= build
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 endif
 
-.PHONY: setup build run test fuzz bench package clean
+.PHONY: setup build run test fuzz bench package screenshots clean
 FUZZ_SECONDS ?= 60
 
 setup:
@@ -34,6 +35,9 @@ bench: build
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+screenshots: build
+	XVFB_SCREEN=800x600x24 tests/x11/with-x-server.sh scripts/screenshots.sh $(BUILD_DIR)/pokerotto docs/screenshots
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -2,11 +2,18 @@
 
 #include "TabStrip.h"
 
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 
 TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent), tabStrip(new TabStrip)
 {
     setTabBar(tabStrip);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is on
+    // them: lists and drop-down lists would otherwise take the keys to
+    // search their items.
+    const auto turn = [this](int step) { setCurrentIndex((currentIndex() + step + count()) % count()); };
+    new QShortcut(QKeySequence::NextChild, this, this, [turn] { turn(1); }, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(QKeySequence::PreviousChild, this, this, [turn] { turn(-1); }, Qt::WidgetWithChildrenShortcut);
 }
 
 QSize TPageControl::pageSizeFor(QSize size) const

@@ -55,6 +55,8 @@ private slots:
     void hintsComeFromTheNearestAncestor();
     void enterPressesTheDefaultButtonOfThePageOnShow();
     void mnemonicsWorkOnThePageOnShowOnly();
+    void ctrlTabTurnsThePagesFromAnyControl_data();
+    void ctrlTabTurnsThePagesFromAnyControl();
     void resizeFitsEveryPage_data();
     void resizeFitsEveryPage();
     void failureInAnEventReachesTheExceptionBox();
@@ -284,6 +286,34 @@ void MainFormTest::mnemonicsWorkOnThePageOnShowOnly()
         for (int list = 0; list < 3; ++list)
             QTRY_COMPARE(spies[list]->count(), list == page ? 1 : 0);
     }
+}
+
+void MainFormTest::ctrlTabTurnsThePagesFromAnyControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("list 1") << 0 << "ListBox1";
+    QTest::newRow("a button") << 1 << "AddList2Btn";
+    QTest::newRow("short-text preview") << 2 << "Memo1";
+    QTest::newRow("game selector") << 3 << "ComboBox2";
+    QTest::newRow("month list") << 4 << "MonthList";
+    QTest::newRow("calendar grid") << 4 << "CCalendar1";
+    QTest::newRow("tab strip on the last page") << 5 << "";
+}
+
+void MainFormTest::ctrlTabTurnsThePagesFromAnyControl()
+{
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    pages()->setCurrentIndex(page);
+    QWidget *focus = control.isEmpty() ? static_cast<QWidget *>(pages()->findChild<QTabBar *>())
+                                       : form->findChild<QWidget *>(control);
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages()->currentIndex(), (page + 1) % 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages()->currentIndex(), page);
 }
 
 void MainFormTest::resizeFitsEveryPage_data()

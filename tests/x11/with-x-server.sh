@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command inside its own X server (Xvfb) with a window manager (openbox),
-# so that real windows get real frames, focus and close requests.
+# so that real windows get real frames, focus and close requests. The screen
+# is 1280x800 unless XVFB_SCREEN says otherwise.
 set -u
 # Xvfb picks a free display number itself, so that servers started at the
 # same time never share one.
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
 wm=""
 runtime_dir=""
