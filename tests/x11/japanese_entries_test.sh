@@ -25,6 +25,7 @@ xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+Tab ctrl+Tab
 sleep 0.3
 xdotool key --clearmodifiers alt+a
 editor=$(wait_for_window '^短文の登録$') || fail "no editor window"
+wait_for "434 302" outer_size "$editor" || fail "the editor's outer size"
 type_into "$editor" 'おはよう'
 xdotool key Return
 xdotool type --delay 40 'こんにちは'
