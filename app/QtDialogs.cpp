@@ -10,8 +10,6 @@
 
 namespace {
 
-Dialogs *replacement = nullptr;
-
 // Esc in a Yes/No box answers nothing: only Yes, No, Enter for the default,
 // or closing the box, which gives the default.
 class IgnoreEscape : public QObject {
@@ -26,17 +24,6 @@ protected:
 };
 
 } // namespace
-
-Dialogs &Dialogs::current()
-{
-    static QtDialogs real;
-    return replacement ? *replacement : real;
-}
-
-void Dialogs::setCurrent(Dialogs *dialogs)
-{
-    replacement = dialogs;
-}
 
 void QtDialogs::exceptionBox(const QString &message)
 {

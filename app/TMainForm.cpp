@@ -1,12 +1,12 @@
 #include "TMainForm.h"
 
 #include "BaseDir.h"
+#include "DeclaredLayout.h"
 #include "Dialogs.h"
 #include "EntryListModel.h"
 #include "Failure.h"
 #include "LayoutRules.h"
-#include "PixelFonts.h"
-#include "StateFileSteps.h"
+#include "StateFiles.h"
 #include "ui_TMainForm.h"
 
 #include <QCloseEvent>
@@ -32,14 +32,13 @@ QPushButton *defaultButtonOf(QWidget *page)
 std::unique_ptr<Ui::TMainForm> declaredLayout(TMainForm *form)
 {
     auto ui = std::make_unique<Ui::TMainForm>();
-    ui->setupUi(form);
-    applyPixelFonts(*form);
+    setUpDeclaredLayout(*ui, *form);
     return ui;
 }
 
 } // namespace
 
-TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
+TMainForm::TMainForm(StateFiles &stateFiles, QWidget *parent)
     : QWidget(parent)
     , ui(declaredLayout(this))
     , stateFiles(stateFiles)
@@ -50,25 +49,18 @@ TMainForm::TMainForm(StateFileSteps &stateFiles, QWidget *parent)
     , page1(*ui->ListBox1, *list1, clipboard)
     , page2(*ui->ListBox2, *list2, clipboard)
     , page3(*ui->ListBox3, *list3, *ui->Memo1, clipboard)
+    , listBox3Store(*ui->ListBox3, *list3)
     , game({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, *ui->AnsEdit, *ui->ListBox4)
     , calendar(*ui->MonthList, *ui->YearUpDown, *ui->CCalendar1)
     , outerFrame(*this, minimumWindowSize)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    // The spin box's own line edit plays the year field.
-    QLineEdit *yearField = ui->YearUpDown->findChild<QLineEdit *>();
-    yearField->setObjectName(QStringLiteral("Edit1"));
-    // The hint is the year field's; the arrows beside it show the page's.
-    yearField->setToolTip(QStringLiteral("年号を選択します"));
-    yearField->setMaxLength(4);
-
     ui->ListBox1->setModel(list1);
     ui->ListBox2->setModel(list2);
     ui->ListBox3->setModel(list3);
     list1->setRowHeight(13);
     list2->setRowHeight(13);
-    list3->setRowHeight(12);
     // Before the creation sequence: a stored short-text list may clear
     // ListBox3's click handler.
     connectHandlers();
@@ -136,10 +128,18 @@ std::vector<SequenceStep> TMainForm::creationSequence()
 {
     return {
         {QStringLiteral("BaseDir"), [this] { captureBaseDir(); }},
-        {QStringLiteral("list1.dat"), [this] { stateFiles.loadListFile(*list1, statePath(QStringLiteral("list1.dat"))); }},
-        {QStringLiteral("list2.dat"), [this] { stateFiles.loadListFile(*list2, statePath(QStringLiteral("list2.dat"))); }},
-        {QStringLiteral("list3.dat"), [this] { stateFiles.loadTextStore(*ui->ListBox3, statePath(QStringLiteral("list3.dat"))); }},
-        {QStringLiteral("kimarune.ini"), [this] { stateFiles.loadPlacement(*this, statePath(QStringLiteral("kimarune.ini"))); }},
+        {QStringLiteral("list1.dat"), [this] { loadListFile(*list1, QStringLiteral("list1.dat")); }},
+        {QStringLiteral("list2.dat"), [this] { loadListFile(*list2, QStringLiteral("list2.dat")); }},
+        {QStringLiteral("list3.dat"),
+         [this] {
+             const std::unique_ptr<TextStoreSink> sink = listBox3Store.sink();
+             stateFiles.loadTextStore(statePath(QStringLiteral("list3.dat")), listBox3Store.names(), *sink);
+         }},
+        {QStringLiteral("kimarune.ini"),
+         [this] {
+             if (const std::optional<Placement> placement = stateFiles.loadPlacement(statePath(QStringLiteral("kimarune.ini"))))
+                 applyPlacement(*placement);
+         }},
         {QStringLiteral("calendar"), [this] { calendar.setSelectorsFromGrid(); }},
     };
 }
@@ -147,11 +147,25 @@ std::vector<SequenceStep> TMainForm::creationSequence()
 std::vector<SequenceStep> TMainForm::closeSequence()
 {
     return {
-        {QStringLiteral("list1.dat"), [this] { stateFiles.saveListFile(*list1, statePath(QStringLiteral("list1.dat"))); }},
-        {QStringLiteral("list2.dat"), [this] { stateFiles.saveListFile(*list2, statePath(QStringLiteral("list2.dat"))); }},
-        {QStringLiteral("list3.dat"), [this] { stateFiles.saveTextStore(*ui->ListBox3, statePath(QStringLiteral("list3.dat"))); }},
-        {QStringLiteral("kimarune.ini"), [this] { stateFiles.savePlacement(*this, statePath(QStringLiteral("kimarune.ini"))); }},
+        {QStringLiteral("list1.dat"),
+         [this] { stateFiles.saveListFile(statePath(QStringLiteral("list1.dat")), list1->entries()); }},
+        {QStringLiteral("list2.dat"),
+         [this] { stateFiles.saveListFile(statePath(QStringLiteral("list2.dat")), list2->entries()); }},
+        {QStringLiteral("list3.dat"),
+         [this] {
+             stateFiles.saveTextStore(statePath(QStringLiteral("list3.dat")), listBox3Store.content(),
+                                      listBox3Store.entries());
+         }},
+        {QStringLiteral("kimarune.ini"),
+         [this] {
+             stateFiles.savePlacement(statePath(QStringLiteral("kimarune.ini")), [this] { return takeNormalPlacement(); });
+         }},
     };
+}
+
+void TMainForm::loadListFile(EntryListModel &list, const QString &fileName)
+{
+    list.setEntries(stateFiles.loadListFile(statePath(fileName)).entries);
 }
 
 void TMainForm::FormCreate()

@@ -9,6 +9,7 @@
 #include "ClipboardCopy.h"
 #include "EmoticonPage.h"
 #include "GamePage.h"
+#include "ListBox3Store.h"
 #include "OuterFrame.h"
 #include "Placement.h"
 #include "Sequence.h"
@@ -20,26 +21,20 @@ class TMainForm;
 class EntryListModel;
 class QPushButton;
 class ShortTextEditor;
-class StateFileSteps;
+class StateFiles;
 
 // The main window: wires the pages, the life cycle and the layout together.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
     // The creation sequence runs as the last act of construction.
-    explicit TMainForm(StateFileSteps &stateFiles, QWidget *parent = nullptr);
+    explicit TMainForm(StateFiles &stateFiles, QWidget *parent = nullptr);
     ~TMainForm() override;
 
     const QString &baseDir() const { return BaseDir; }
 
     // The short-text editor is created after the main window.
     void setEditForm(ShortTextEditor &editForm);
-
-    // The stored placement: outer bounds of the normal state, then the state.
-    void applyPlacement(const Placement &placement);
-    // Notes the state, returns the window to the normal state and gives its
-    // outer bounds there with the noted state.
-    Placement takeNormalPlacement();
 
     std::vector<SequenceStep> creationSequence();
     std::vector<SequenceStep> closeSequence();
@@ -96,10 +91,16 @@ private:
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void captureBaseDir();
+    // The stored placement: outer bounds of the normal state, then the state.
+    void applyPlacement(const Placement &placement);
+    // Notes the state, returns the window to the normal state and gives its
+    // outer bounds there with the noted state.
+    Placement takeNormalPlacement();
+    void loadListFile(EntryListModel &list, const QString &fileName);
     QString statePath(const QString &fileName) const;
 
     std::unique_ptr<Ui::TMainForm> ui;
-    StateFileSteps &stateFiles;
+    StateFiles &stateFiles;
     EntryListModel *list1;
     EntryListModel *list2;
     EntryListModel *list3;
@@ -107,6 +108,7 @@ private:
     EmoticonPage page1;
     EmoticonPage page2;
     ShortTextPage page3;
+    ListBox3Store listBox3Store;
     GamePage game;
     CalendarPage calendar;
     QString BaseDir;

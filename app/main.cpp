@@ -1,5 +1,6 @@
 #include "Application.h"
-#include "FileStateSteps.h"
+#include "QtDialogs.h"
+#include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
 #include "TEditForm.h"
 #include "TMainForm.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
         std::fputs("pokerotto: the application could not start\n", stderr);
         return 0;
     }
+    QtDialogs boxes;
+    Dialogs::setStandard(&boxes);
     try {
         Application::setTitle(QStringLiteral("ぽけろっと"));
         QApplication::setApplicationName(QStringLiteral("pokerotto"));
@@ -51,7 +54,7 @@ int main(int argc, char **argv)
         loadJapaneseButtonTexts(*app);
         installJapaneseFontSubstitutes();
 
-        FileStateSteps stateFiles;
+        StateFilesOnDisk stateFiles;
         TMainForm mainForm(stateFiles);
         // A child window of the main window, so that the window manager keeps
         // it above the always-on-top main window.

@@ -61,5 +61,5 @@ bool writeBenchStateFiles(const QString &directory, qsizetype count)
     return writeFile(dir.filePath(QStringLiteral("list1.dat")), emoticons)
            && writeFile(dir.filePath(QStringLiteral("list2.dat")), emoticons)
            && writeFile(dir.filePath(QStringLiteral("list3.dat")),
-                        writeTextStore(ListBox3Record::declared(), benchShortTexts(count)));
+                        writeTextStore(ListBox3Store::declared(), benchShortTexts(count)));
 }

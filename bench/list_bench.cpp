@@ -6,7 +6,7 @@
 #include "AppError.h"
 #include "BenchEntries.h"
 #include "Dialogs.h"
-#include "FileStateSteps.h"
+#include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
 #include "TEntryListBox.h"
 #include "TMainForm.h"
@@ -123,7 +123,7 @@ private:
     }
 
     QTemporaryDir directory;
-    FileStateSteps stateFiles;
+    StateFilesOnDisk stateFiles;
     std::unique_ptr<TMainForm> form;
 };
 

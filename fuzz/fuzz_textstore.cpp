@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "DeclaredLayout.h"
 #include "EntryListModel.h"
 #include "FontSubstitutes.h"
 #include "ListBox3Store.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMetaProperty>
 #include <QSpinBox>
 
@@ -33,14 +33,15 @@ void keepQuiet(QtMsgType type, const QMessageLogContext &, const QString &messag
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-void read(QByteArrayView bytes, QListView &list, ListBox3Record &record)
+void read(QByteArrayView bytes, ListBox3Store &store)
 {
-    // As the program does it: the store can clear the click handler, never bind one.
-    const auto clearClickHandler = [&list] {
-        QObject::disconnect(&list, nullptr, list.window(), nullptr);
-        QObject::disconnect(list.selectionModel(), nullptr, list.window(), nullptr);
-    };
-    readListBox3Store(bytes, list, record, clearClickHandler);
+    const std::unique_ptr<TextStoreSink> sink = store.sink();
+    readTextStore(bytes, store.names(), *sink);
+}
+
+QByteArray write(const ListBox3Store &store)
+{
+    return writeTextStore(store.content(), store.entries());
 }
 
 // The main window as declared. Building it costs many times what reading a
@@ -51,8 +52,7 @@ class MainWindow {
 public:
     MainWindow()
     {
-        ui.setupUi(&form);
-        ui.YearUpDown->findChild<QLineEdit *>()->setObjectName(QStringLiteral("Edit1"));
+        setUpDeclaredLayout(ui, form);
         page = ui.ListBox3->parentWidget();
         for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
             if (w->parentWidget() == page)
@@ -73,10 +73,9 @@ public:
         // A fresh list must save what the declared one saves, or the copy missed something.
         EntryListModel model;
         declared->setModel(&model);
-        model.setRowHeight(12);
-        const QByteArray declaredStore = writeListBox3Store(*declared, ListBox3Record());
+        const QByteArray declaredStore = write(ListBox3Store(*declared, model));
         declared.reset();
-        if (writeListBox3Store(*List(*this).view, ListBox3Record()) != declaredStore)
+        if (write(*List(*this).store) != declaredStore)
             broken("a fresh ListBox3 differs from the declared one", declaredStore);
     }
 
@@ -84,12 +83,13 @@ public:
     class List {
     public:
         explicit List(MainWindow &window)
-            : model(std::make_unique<EntryListModel>(&window.form)), view(std::make_unique<TEntryListBox>(window.page))
+            : model(std::make_unique<EntryListModel>(&window.form))
+            , view(std::make_unique<TEntryListBox>(window.page))
+            , store(std::make_unique<ListBox3Store>(*view, *model))
         {
             for (const auto &[property, value] : window.listProperties)
                 property.write(view.get(), value);
             view->setModel(model.get());
-            model->setRowHeight(12);
             // A click handler, for an OnClick of nil to clear.
             QObject::connect(view.get(), &TEntryListBox::userSelectionChanged, &window.form, [] {});
             // The fresh list takes the declared one's place in the page's tab order.
@@ -101,6 +101,7 @@ public:
 
         std::unique_ptr<EntryListModel> model;
         std::unique_ptr<TEntryListBox> view; // goes before its model
+        std::unique_ptr<ListBox3Store> store;
     };
 
 private:
@@ -135,21 +136,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(data, qsizetype(size));
     MainWindow::List list(*mainWindow);
-    ListBox3Record record;
     try {
-        read(bytes, *list.view, record);
+        read(bytes, *list.store);
     } catch (const AppError &) {
         // A damaged store: what was read before the error stays applied and is saved.
     }
 
     // What the list now holds is saved, and reading that back changes nothing.
-    const QByteArray saved = writeListBox3Store(*list.view, record);
+    const QByteArray saved = write(*list.store);
     try {
-        read(saved, *list.view, record);
+        read(saved, *list.store);
     } catch (const AppError &error) {
         broken("the saved store does not read back", saved, error.message());
     }
-    if (writeListBox3Store(*list.view, record) != saved)
+    if (write(*list.store) != saved)
         broken("reading the saved store back changed what is saved", saved);
     return 0;
 }

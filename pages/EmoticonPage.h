@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryListControl.h"
+#include "EntryList.h"
 
 class ClipboardCopy;
 class EntryListModel;
@@ -22,6 +22,6 @@ public:
 
 private:
     TEntryListBox &listBox;
-    EntryListControl list;
+    EntryList list;
     ClipboardCopy &clipboard;
 };

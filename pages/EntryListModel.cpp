@@ -24,7 +24,6 @@ void EntryListModel::setEntries(EntryArray entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
-    ++m_revision;
     endResetModel();
 }
 
@@ -32,7 +31,6 @@ void EntryListModel::rewriteEntries(EntryArray entries)
 {
     Q_ASSERT(entries.size() == m_entries.size());
     m_entries = std::move(entries);
-    ++m_revision;
     if (!m_entries.isEmpty())
         emit dataChanged(index(0), index(static_cast<int>(m_entries.size() - 1)), {Qt::DisplayRole});
 }
@@ -42,7 +40,6 @@ void EntryListModel::append(QByteArrayView entry)
     const int row = static_cast<int>(m_entries.size());
     beginInsertRows({}, row, row);
     m_entries.append(entry);
-    ++m_revision;
     endInsertRows();
 }
 

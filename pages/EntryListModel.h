@@ -19,10 +19,6 @@ public:
     void rewriteEntries(EntryArray entries);
     void append(QByteArrayView entry);
 
-    // Counts the changes of the entries, so a save can tell whether the list
-    // changed since it was read.
-    quint64 revision() const { return m_revision; }
-
     // The height of every row in pixels; 0 leaves it to the style.
     void setRowHeight(int height);
 
@@ -31,6 +27,5 @@ public:
 
 private:
     EntryArray m_entries;
-    quint64 m_revision = 0;
     int m_rowHeight = 0;
 };

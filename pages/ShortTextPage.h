@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EntryListControl.h"
+#include "EntryList.h"
 
 class ClipboardCopy;
 class EntryListModel;
@@ -28,7 +28,7 @@ public:
 private:
     void setPreview(const QByteArray &text);
 
-    EntryListControl list;
+    EntryList list;
     QPlainTextEdit &preview;
     // The preview's text as bytes: the memo would turn CR LF into its own breaks.
     QByteArray previewText;

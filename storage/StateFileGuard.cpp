@@ -7,22 +7,23 @@
 QByteArray StateFileGuard::read(const QString &path)
 {
     QByteArray bytes = StateFile::read(path);
-    known.insert(path, {false, 0, fingerprint(bytes)});
+    known.insert(path, {false, fingerprint(EntryArray()), fingerprint(bytes)});
     return bytes;
 }
 
-void StateFileGuard::noteLoaded(const QString &path, bool complete, quint64 revision)
+void StateFileGuard::noteLoaded(const QString &path, bool complete, const EntryArray &entries)
 {
     Known &file = known[path];
     file.complete = complete;
-    file.revision = revision;
+    file.loaded = fingerprint(entries);
 }
 
-void StateFileGuard::save(const QString &path, quint64 revision, const QByteArray &bytes)
+void StateFileGuard::save(const QString &path, const EntryArray &entries, const QByteArray &bytes)
 {
     Known &file = known[path];
+    const Fingerprint list = fingerprint(entries);
     if (QFileInfo(path).isFile()) {
-        if (!file.complete && revision == file.revision)
+        if (!file.complete && list == file.loaded)
             return;
         const QByteArray onDisk = StateFile::read(path);
         const Fingerprint now = fingerprint(onDisk);
@@ -34,12 +35,21 @@ void StateFileGuard::save(const QString &path, quint64 revision, const QByteArra
         }
     }
     StateFile::write(path, bytes);
-    file = {true, revision, fingerprint(bytes)};
+    file = {true, list, fingerprint(bytes)};
 }
 
 StateFileGuard::Fingerprint StateFileGuard::fingerprint(const QByteArray &bytes)
 {
     return {bytes.size(), qHash(QByteArrayView(bytes))};
+}
+
+// Each entry's length goes in too, so that entries split differently differ.
+StateFileGuard::Fingerprint StateFileGuard::fingerprint(const EntryArray &entries)
+{
+    size_t hash = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        hash = qHash(entries.at(i), qHash(entries.at(i).size(), hash));
+    return {entries.size(), hash};
 }
 
 void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EntryArray.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -10,8 +12,8 @@
 // run read of each list file, and before a save replaces a file it keeps the
 // file's bytes as a backup when they would otherwise be lost:
 // - a file that this run did not read completely (missing at start, skipped
-//   after an earlier failure, damaged) is left as it is while its list is
-//   unchanged, and backed up before it is replaced otherwise;
+//   after an earlier failure, damaged) is left as it is while its list holds
+//   what was read of it, and backed up before it is replaced otherwise;
 // - a file that another program changed, created or replaced since this run
 //   read it is backed up before it is replaced.
 // A backup is NAME.bak, or NAME.1.bak, NAME.2.bak ... when that name is taken:
@@ -20,13 +22,13 @@ class StateFileGuard {
 public:
     // Reads the file for loading and notes its bytes. Throws the open error.
     QByteArray read(const QString &path);
-    // After loading: whether the list took the whole file, and the list's
-    // revision right after.
-    void noteLoaded(const QString &path, bool complete, quint64 revision);
+    // After loading: whether the list took the whole file, and what it holds.
+    void noteLoaded(const QString &path, bool complete, const EntryArray &entries);
 
-    // Replaces the file with the list's bytes under the rules above. Throws the
-    // write errors, also for the backup; a failed backup leaves the file alone.
-    void save(const QString &path, quint64 revision, const QByteArray &bytes);
+    // Replaces the file with the bytes of the list's entries under the rules
+    // above. Throws the write errors, also for the backup; a failed backup
+    // leaves the file alone.
+    void save(const QString &path, const EntryArray &entries, const QByteArray &bytes);
 
 private:
     struct Fingerprint {
@@ -36,11 +38,12 @@ private:
     };
     struct Known {
         bool complete = false;
-        quint64 revision = 0;
-        std::optional<Fingerprint> onDisk; // the file as this run last read or wrote it
+        Fingerprint loaded = fingerprint(EntryArray()); // the list as loaded: empty when nothing was
+        std::optional<Fingerprint> onDisk;              // the file as this run last read or wrote it
     };
 
     static Fingerprint fingerprint(const QByteArray &bytes);
+    static Fingerprint fingerprint(const EntryArray &entries);
     static void keepBackup(const QString &path, const QByteArray &bytes);
 
     QHash<QString, Known> known;

@@ -2,7 +2,7 @@
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
 #include "Sequence.h"
-#include "StateFileSteps.h"
+#include "StateFiles.h"
 #include "TMainForm.h"
 
 #include <QCloseEvent>
@@ -15,17 +15,34 @@
 namespace {
 
 // Records every step it is asked to run and fails the ones it is told to.
-class RecordingSteps : public StateFileSteps {
+class RecordingSteps : public StateFiles {
 public:
     QStringList calls;
     QStringList failing;
 
-    void loadListFile(EntryListModel &, const QString &path) override { step(QStringLiteral("load"), path); }
-    void saveListFile(const EntryListModel &, const QString &path) override { step(QStringLiteral("save"), path); }
-    void loadTextStore(QListView &, const QString &path) override { step(QStringLiteral("load"), path); }
-    void saveTextStore(const QListView &, const QString &path) override { step(QStringLiteral("save"), path); }
-    void loadPlacement(TMainForm &, const QString &path) override { step(QStringLiteral("load"), path); }
-    void savePlacement(TMainForm &, const QString &path) override { step(QStringLiteral("save"), path); }
+    ListFileContent loadListFile(const QString &path) override
+    {
+        step(QStringLiteral("load"), path);
+        return {};
+    }
+    void saveListFile(const QString &path, const EntryArray &) override { step(QStringLiteral("save"), path); }
+    void loadTextStore(const QString &path, const StoreNames &, TextStoreSink &) override
+    {
+        step(QStringLiteral("load"), path);
+    }
+    void saveTextStore(const QString &path, const TextStoreContent &, const EntryArray &) override
+    {
+        step(QStringLiteral("save"), path);
+    }
+    std::optional<Placement> loadPlacement(const QString &path) override
+    {
+        step(QStringLiteral("load"), path);
+        return std::nullopt;
+    }
+    void savePlacement(const QString &path, const std::function<Placement()> &) override
+    {
+        step(QStringLiteral("save"), path);
+    }
 
 private:
     void step(const QString &verb, const QString &path)

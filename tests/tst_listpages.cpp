@@ -444,12 +444,14 @@ void ListPagesTest::moveThatChangesNothingLeavesTheListUnchanged()
 {
     one->fill("ABC");
     one->select("AC", 2);
-    const quint64 revision = one->model.revision();
+    QSignalSpy rewritten(&one->model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&one->model, &QAbstractItemModel::modelReset);
     page1->moveUp();
     page1->moveDown();
     QCOMPARE(one->entries(), QByteArray("A,B,C"));
     QCOMPARE(one->selected(), QByteArray("AC"));
-    QCOMPARE(one->model.revision(), revision);
+    QCOMPARE(rewritten.size(), 0);
+    QCOMPARE(reset.size(), 0);
 }
 
 // After a move the user's Shift gesture extends the moved selection from the

@@ -2,7 +2,7 @@
 #include "EntryListModel.h"
 #include "Application.h"
 #include "FakeDialogs.h"
-#include "FileStateSteps.h"
+#include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
 #include "ShortTextEditor.h"
 #include "TCCalendar.h"
@@ -98,7 +98,7 @@ private:
     void press(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
 
     std::unique_ptr<FakeDialogs> dialogs;
-    FileStateSteps stateFiles;
+    StateFilesOnDisk stateFiles;
     std::unique_ptr<TMainForm> form;
 };
 

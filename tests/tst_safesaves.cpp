@@ -1,6 +1,6 @@
 #include "FailingSaveCalls.h"
 #include "FakeDialogs.h"
-#include "FileStateSteps.h"
+#include "StateFilesOnDisk.h"
 #include "ListFile.h"
 #include "Placement.h"
 #include "StateFileHelpers.h"
@@ -99,7 +99,7 @@ QMap<QString, QByteArray> SafeSavesTest::snapshot() const
 
 void SafeSavesTest::run(const Lists &lists)
 {
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     setLists(form, lists);
     form.show();
@@ -112,7 +112,7 @@ void SafeSavesTest::run(const Lists &lists)
 void SafeSavesTest::verifyStored(const Lists &lists)
 {
     const int reported = dialogs->exceptions.size();
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     QCOMPARE(dialogs->exceptions.size(), reported);
     for (int i = 0; i < 3; ++i)
@@ -161,7 +161,7 @@ void SafeSavesTest::failedSaveLeavesEveryFileWhole()
     QCOMPARE(before.keys(), QStringList({"kimarune.ini", "list1.dat", "list2.dat", "list3.dat"}));
 
     const Lists changed = listsOf(" changed", largeList);
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     setLists(form, changed);
     form.show();
@@ -205,7 +205,7 @@ void SafeSavesTest::sessionEndSaveLeavesEveryFileWhole()
     run(listsOf("", -1));
     const QMap<QString, QByteArray> before = snapshot();
     const Lists changed = listsOf(" changed", -1);
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     setLists(form, changed);
     form.show();
@@ -289,7 +289,7 @@ void SafeSavesTest::otherProgramsChangesAreKept()
     others.append("another program");
     const QByteArray otherBytes = file == 2 ? writeTextStore(TextStoreContent(), others) : writeListFile(others);
     {
-        FileStateSteps steps;
+        StateFilesOnDisk steps;
         TMainForm form(steps);
         if (listChanged)
             setLists(form, thisRun);

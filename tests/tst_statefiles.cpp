@@ -1,6 +1,6 @@
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
-#include "FileStateSteps.h"
+#include "StateFilesOnDisk.h"
 #include "ListFile.h"
 #include "Placement.h"
 #include "StateFileHelpers.h"
@@ -63,7 +63,7 @@ void StateFilesTest::cleanup()
 // Every state file written by a first run, so later runs start from them.
 void StateFilesTest::writeAllFiles()
 {
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     dialogs->exceptions.clear();
     setTexts(form, "ListBox1", {"(^_^)", "\x81\x99"});
@@ -75,7 +75,7 @@ void StateFilesTest::writeAllFiles()
 
 void StateFilesTest::firstStartReportsList1AndCloseWritesAllFiles()
 {
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path("list1.dat"))});
     form.show();
@@ -88,7 +88,7 @@ void StateFilesTest::firstStartReportsList1AndCloseWritesAllFiles()
     QCOMPARE(contents(path("kimarune.ini")).size(), 20);
 
     dialogs->exceptions.clear();
-    FileStateSteps again;
+    StateFilesOnDisk again;
     TMainForm next(again);
     QVERIFY(dialogs->exceptions.isEmpty());
 }
@@ -97,7 +97,7 @@ void StateFilesTest::listsSurviveARestart()
 {
     writeAllFiles();
     QCOMPARE(contents(path("list1.dat")), QByteArray("(^_^)\r\n\x81\x99\r\n"));
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     QVERIFY(dialogs->exceptions.isEmpty());
     QCOMPARE(texts(form, "ListBox1"), (QList<QByteArray>{"(^_^)", "\x81\x99"}));
@@ -112,7 +112,7 @@ void StateFilesTest::directoryInPlaceOfAListFileKeepsTheWindowOpen()
 {
     writeAllFiles();
     const QByteArray list2 = contents(path("list2.dat"));
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     form.show();
     QVERIFY(QFile::remove(path("list1.dat")));
@@ -154,7 +154,7 @@ void StateFilesTest::shortWriteKeepsTheOldFileWhole()
     writeAllFiles();
     const QByteArray before = contents(path(fileName));
     const QByteArray text(textLength, 'x');
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     form.show();
     setTexts(form, qPrintable(list), {text});
@@ -177,7 +177,7 @@ void StateFilesTest::listsSkippedAfterAFailedFirstStepAreNotLost()
     const QByteArray list3 = contents(path("list3.dat"));
     QVERIFY(QFile::remove(path("list1.dat")));
     {
-        FileStateSteps steps;
+        StateFilesOnDisk steps;
         TMainForm form(steps);
         QCOMPARE(dialogs->exceptions.size(), 1);
         QVERIFY(texts(form, "ListBox2").isEmpty());
@@ -188,7 +188,7 @@ void StateFilesTest::listsSkippedAfterAFailedFirstStepAreNotLost()
     QCOMPARE(contents(path("list3.dat")), list3);
 
     // Once the skipped list changes, its old file is kept beside the new one.
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     QVERIFY(QFile::remove(path("list1.dat")));
     TMainForm form(steps);
     setTexts(form, "ListBox2", {"new"});
@@ -205,7 +205,7 @@ void StateFilesTest::damagedStoreIsNotLost()
     damaged.chop(70); // cut inside the entries
     put(path("list3.dat"), damaged);
     {
-        FileStateSteps steps;
+        StateFilesOnDisk steps;
         TMainForm form(steps);
         QCOMPARE(dialogs->exceptions.size(), 1);
         QVERIFY(dialogs->exceptions.first().contains(QStringLiteral("Items.Strings")));
@@ -232,7 +232,7 @@ void StateFilesTest::storeIsAppliedToTheList()
     entries.append("x\r\ny");
     put(path("list3.dat"), writeTextStore(content, entries));
 
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     QVERIFY(dialogs->exceptions.isEmpty());
     auto *list = form.findChild<QListView *>("ListBox3");
@@ -261,7 +261,7 @@ void StateFilesTest::storeWithoutClickHandlerLeavesThePreview()
     store.insert(store.size() - 2, QByteArray("\x07OnClick\x0D", 9));
     put(path("list3.dat"), store);
 
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     QVERIFY(dialogs->exceptions.isEmpty());
     form.show();
@@ -275,7 +275,7 @@ void StateFilesTest::storeWithoutClickHandlerLeavesThePreview()
 void StateFilesTest::unwritablePlacementLeavesTheWindowAlone()
 {
     QVERIFY(QDir(dir->path()).mkdir("kimarune.ini"));
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     dialogs->exceptions.clear();
     form.showMaximized();
@@ -289,7 +289,7 @@ void StateFilesTest::maximizedWindowIsStoredWithItsNormalBounds()
 {
     QRect normal;
     {
-        FileStateSteps steps;
+        StateFilesOnDisk steps;
         TMainForm form(steps);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -308,7 +308,7 @@ void StateFilesTest::maximizedWindowIsStoredWithItsNormalBounds()
 
     // The next start shows the window at its normal bounds, then maximizes
     // it, so that restoring it returns there.
-    FileStateSteps steps;
+    StateFilesOnDisk steps;
     TMainForm form(steps);
     form.show();
     QTRY_VERIFY(form.windowState() & Qt::WindowMaximized);

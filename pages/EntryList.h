@@ -10,9 +10,9 @@ class TEntryListBox;
 // An Entry list as the pages see it: the entries in the model, the selection
 // flags and the current item in the view's selection model. Every change is
 // applied in one batch, so lists of any length stay fast.
-class EntryListControl {
+class EntryList {
 public:
-    EntryListControl(TEntryListBox &view, EntryListModel &model);
+    EntryList(TEntryListBox &view, EntryListModel &model);
 
     qsizetype count() const;
     // The list's caret, -1 when there is none.

@@ -67,19 +67,25 @@ void setTabPosition(QListView &list, int position)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-class ListBox3Sink : public TextStoreSink {
+QList<QByteArray> namesOf(const QList<QWidget *> &widgets, const QWidget *except)
+{
+    QList<QByteArray> names;
+    for (const QWidget *widget : widgets)
+        if (widget != except && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
+            names << widget->objectName().toLatin1();
+    return names;
+}
+
+} // namespace
+
+// Applies each stored record to the list as it is read.
+class ListBox3Store::Sink : public TextStoreSink {
 public:
-    ListBox3Sink(QListView &list, ListBox3Record &record, const std::function<void()> &clearClickHandler)
-        : list(list), record(record.content), clearClickHandler(clearClickHandler)
-    {
-    }
+    Sink(QListView &list, EntryListModel &model, TextStoreContent &record) : list(list), model(model), record(record) {}
 
     void setName(const QByteArray &name) override { list.setObjectName(QString::fromLatin1(name)); }
 
-    void setEntries(EntryArray entries) override
-    {
-        static_cast<EntryListModel *>(list.model())->setEntries(std::move(entries));
-    }
+    void setEntries(EntryArray entries) override { model.setEntries(std::move(entries)); }
 
     void setProperty(StoreProperty property, const StoreValue &value) override
     {
@@ -138,7 +144,7 @@ public:
         }
         case StoreProperty::ItemHeight:
             record.itemHeight = number();
-            static_cast<EntryListModel *>(list.model())->setRowHeight(std::min(number(), 1000));
+            model.setRowHeight(std::min(number(), 1000));
             break;
         case StoreProperty::MultiSelect: multiSelect = flag(); applySelectionMode(); break;
         case StoreProperty::ExtendedSelect: extendedSelect = flag(); applySelectionMode(); break;
@@ -168,7 +174,11 @@ public:
         case StoreProperty::BorderStyle:
             list.setFrameShape(text() == "bsNone" ? QFrame::NoFrame : QFrame::StyledPanel);
             break;
-        case StoreProperty::OnClick: clearClickHandler(); break;
+        case StoreProperty::OnClick:
+            // The store can clear the list's click handler, never bind one.
+            QObject::disconnect(&list, nullptr, list.window(), nullptr);
+            QObject::disconnect(list.selectionModel(), nullptr, list.window(), nullptr);
+            break;
         default:
             // Stored properties without a counterpart on the widget.
             break;
@@ -184,24 +194,13 @@ private:
     }
 
     QListView &list;
+    EntryListModel &model;
     TextStoreContent &record;
-    const std::function<void()> &clearClickHandler;
     bool multiSelect = true;
     bool extendedSelect = true;
 };
 
-QList<QByteArray> namesOf(const QList<QWidget *> &widgets, const QWidget *except)
-{
-    QList<QByteArray> names;
-    for (const QWidget *widget : widgets)
-        if (widget != except && !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))
-            names << widget->objectName().toLatin1();
-    return names;
-}
-
-} // namespace
-
-TextStoreContent ListBox3Record::declared()
+TextStoreContent ListBox3Store::declared()
 {
     TextStoreContent content;
     content.hint = Cp932::encode(u"短文を選択します").bytes;
@@ -210,29 +209,45 @@ TextStoreContent ListBox3Record::declared()
     return content;
 }
 
-void readListBox3Store(QByteArrayView bytes, QListView &listBox3, ListBox3Record &record,
-                       const std::function<void()> &clearClickHandler)
+ListBox3Store::ListBox3Store(QListView &listBox3, EntryListModel &entries)
+    : list(listBox3), model(entries), record(declared())
 {
-    StoreNames names;
-    names.ownName = listBox3.objectName().toLatin1();
-    names.windowNames = namesOf(QApplication::topLevelWidgets(), nullptr);
-    names.componentNames = namesOf(listBox3.window()->findChildren<QWidget *>(), &listBox3);
-    ListBox3Sink sink(listBox3, record, clearClickHandler);
-    readTextStore(bytes, names, sink);
+    model.setRowHeight(record.itemHeight);
 }
 
-QByteArray writeListBox3Store(const QListView &listBox3, const ListBox3Record &record)
+ListBox3Store::~ListBox3Store() = default;
+
+StoreNames ListBox3Store::names() const
 {
-    TextStoreContent content = record.content;
-    const QRect bounds = listBox3.geometry();
+    StoreNames names;
+    names.ownName = list.objectName().toLatin1();
+    names.windowNames = namesOf(QApplication::topLevelWidgets(), nullptr);
+    names.componentNames = namesOf(list.window()->findChildren<QWidget *>(), &list);
+    return names;
+}
+
+std::unique_ptr<TextStoreSink> ListBox3Store::sink()
+{
+    return std::make_unique<Sink>(list, model, record);
+}
+
+const EntryArray &ListBox3Store::entries() const
+{
+    return model.entries();
+}
+
+TextStoreContent ListBox3Store::content() const
+{
+    TextStoreContent content = record;
+    const QRect bounds = list.geometry();
     content.left = bounds.left();
     content.top = bounds.top();
     content.width = bounds.width();
     content.height = bounds.height();
     // The stored bytes while the list still shows them: a byte that does not
     // decode must not cut the hint short.
-    if (Cp932::decode(content.hint) != listBox3.toolTip())
-        content.hint = Cp932::encode(listBox3.toolTip()).bytes;
-    content.multiSelect = listBox3.selectionMode() != QAbstractItemView::SingleSelection;
-    return writeTextStore(content, static_cast<const EntryListModel *>(listBox3.model())->entries());
+    if (Cp932::decode(content.hint) != list.toolTip())
+        content.hint = Cp932::encode(list.toolTip()).bytes;
+    content.multiSelect = list.selectionMode() != QAbstractItemView::SingleSelection;
+    return content;
 }

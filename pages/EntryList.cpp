@@ -1,4 +1,4 @@
-#include "EntryListControl.h"
+#include "EntryList.h"
 
 #include "Dialogs.h"
 #include "EntryListModel.h"
@@ -6,25 +6,25 @@
 
 #include <algorithm>
 
-EntryListControl::EntryListControl(TEntryListBox &view, EntryListModel &model) : view(view), model(model) {}
+EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), model(model) {}
 
-qsizetype EntryListControl::count() const
+qsizetype EntryList::count() const
 {
     return model.entries().size();
 }
 
-qsizetype EntryListControl::currentIndex() const
+qsizetype EntryList::currentIndex() const
 {
     const QModelIndex current = view.selectionModel()->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-QByteArrayView EntryListControl::entryAt(qsizetype index) const
+QByteArrayView EntryList::entryAt(qsizetype index) const
 {
     return model.entries().at(index);
 }
 
-EntryListState EntryListControl::state() const
+EntryListState EntryList::state() const
 {
     EntryListState state{model.entries(), std::vector<bool>(static_cast<size_t>(count()), false), currentIndex()};
     // Range by range: asking row by row would cost a walk of the ranges each.
@@ -36,7 +36,7 @@ EntryListState EntryListControl::state() const
     return state;
 }
 
-void EntryListControl::apply(EntryListState state)
+void EntryList::apply(EntryListState state)
 {
     // The same texts leave the rows alone; as many rewrite them in place.
     if (state.entries.size() != count())
@@ -69,13 +69,13 @@ void EntryListControl::apply(EntryListState state)
 }
 
 // The new entry comes into view; selection and current item stay.
-void EntryListControl::append(QByteArrayView entry)
+void EntryList::append(QByteArrayView entry)
 {
     model.append(entry);
     view.scrollTo(model.index(static_cast<int>(count() - 1)));
 }
 
-bool EntryListControl::confirmDelete() const
+bool EntryList::confirmDelete() const
 {
     if (count() == 0)
         return false;
@@ -83,27 +83,27 @@ bool EntryListControl::confirmDelete() const
            == Dialogs::Answer::Yes;
 }
 
-void EntryListControl::deleteSelected()
+void EntryList::deleteSelected()
 {
     apply(EntryListProcedures::deleteSelected(state()));
 }
 
-void EntryListControl::moveUp()
+void EntryList::moveUp()
 {
     apply(EntryListProcedures::moveUp(state()));
 }
 
-void EntryListControl::moveDown()
+void EntryList::moveDown()
 {
     apply(EntryListProcedures::moveDown(state()));
 }
 
-void EntryListControl::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
+void EntryList::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
 {
     apply(EntryListProcedures::replaceAndSelectNext(state(), index, entry));
 }
 
-std::optional<QByteArray> EntryListControl::joinSelected() const
+std::optional<QByteArray> EntryList::joinSelected() const
 {
     const EntryListState current = state();
     if (std::find(current.selected.begin(), current.selected.end(), true) == current.selected.end())

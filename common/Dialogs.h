@@ -29,6 +29,8 @@ public:
     virtual QByteArray inputText(const QString &title, const QString &prompt, const QByteArray &defaultText) = 0;
 
     static Dialogs &current();
-    // Tests put their own in place; nullptr returns to the real boxes.
+    // The program's own boxes, installed once at start.
+    static void setStandard(Dialogs *dialogs);
+    // Tests put their own in place; nullptr returns to the standard boxes.
     static void setCurrent(Dialogs *dialogs);
 };

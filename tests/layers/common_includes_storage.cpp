@@ -1,0 +1,2 @@
+// Must not compile: the shared helpers see nothing above them.
+#include "EntryArray.h"

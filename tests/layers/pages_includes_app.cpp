@@ -1,0 +1,2 @@
+// Must not compile: the pages know nothing of the main window.
+#include "TMainForm.h"

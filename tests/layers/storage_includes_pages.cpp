@@ -1,0 +1,2 @@
+// Must not compile: the state files know nothing of the pages.
+#include "EntryListModel.h"

@@ -1,0 +1,2 @@
+// Must not compile: the state files are read and written without widgets.
+#include <QListView>
