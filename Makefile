@@ -4,14 +4,19 @@
 # make fuzz    - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench   - print the speed and memory figures
 # make package - build a Debian package in build/
+# make install - build the Debian package and install it (through sudo when not root)
 # make screenshots - take the README's pictures into docs/screenshots/
+# make fresh-check - the README's commands on a fresh minimal Debian 12 (root; downloads a system)
+# A shell started with env -i has no PATH; the tools are in the usual places.
+PATH ?= /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+export PATH
 BUILD_DIR ?= build
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 endif
 
-.PHONY: setup build run test fuzz bench package screenshots clean
+.PHONY: setup build run test fuzz bench package install screenshots fresh-check clean
 FUZZ_SECONDS ?= 60
 
 setup:
@@ -36,8 +41,14 @@ bench: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+install: package
+	@scripts/install-package.sh $(BUILD_DIR)
+
 screenshots: build
 	XVFB_SCREEN=800x600x24 tests/x11/with-x-server.sh scripts/screenshots.sh $(BUILD_DIR)/pokerotto docs/screenshots
+
+fresh-check:
+	@scripts/fresh-check.sh
 
 clean:
 	rm -rf build build-sanitize build-fuzz

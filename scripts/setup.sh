@@ -10,7 +10,7 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
   dbus python3-pyatspi
   clang-14 libclang-rt-14-dev
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils file
   libbenchmark-dev libx11-dev
 )
 

@@ -46,8 +46,8 @@ desktop=$work/usr/share/applications/pokerotto.desktop
 [ "$(entry_key Type "$desktop")" = Application ] || fail "desktop entry Type"
 [ "$(entry_key Terminal "$desktop")" = false ] || fail "desktop entry Terminal"
 # The launcher must find the program on PATH and the icon in the theme.
-exec_name=$(entry_key Exec "$desktop" | awk '{print $1}')
-[ -x "$work/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not the installed program"
+exec_name=$(entry_key TryExec "$desktop")
+[ -x "$work/usr/bin/$exec_name" ] || fail "TryExec=$exec_name is not the installed program"
 icon=$(entry_key Icon "$desktop")
 for size in 16 32; do
   png=$work/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
@@ -92,12 +92,19 @@ contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $2, $6}' | sort)
   "-rwxr-xr-x root/root ./usr/bin/pokerotto" | sort)" ] || fail "package contents:
 $contents"
 
-# 3. The program out of the package starts in a fresh folder and keeps its
-# files there.
+# 3. The program out of the package, started as the desktop entry starts it
+# (its Exec line unquoted as the Desktop Entry rules say), runs in the user's
+# data folder, made on first use, and keeps its files there.
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
-mkdir "$work/run"
-cd "$work/run" || fail "no folder to start in"
-"$work/root/usr/bin/pokerotto" &
+command=$(entry_key Exec "$work/root/usr/share/applications/pokerotto.desktop")
+[ "${command:0:7}" = 'sh -c "' ] && [ "${command: -1}" = '"' ] || fail "Exec is not one shell command: $command"
+command=${command:7:-1}
+command=${command//\\\\/\\}
+command=${command//\\\"/\"}
+command=${command//\\\$/\$}
+home=$work/home
+mkdir "$home"
+HOME=$home XDG_DATA_HOME= PATH=$work/root/usr/bin:$PATH sh -c "$command" &
 pid=$!
 box=$(exception_box) || fail "no exception box for the missing list1.dat"
 dismiss_box "$box" || fail "the box did not close"
@@ -108,5 +115,7 @@ for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end on a close request"
 wait "$pid" || fail "exit code $?"
 pid=""
-for f in list1.dat list2.dat list3.dat kimarune.ini; do [ -f "$f" ] || fail "$f not written"; done
+for f in list1.dat list2.dat list3.dat kimarune.ini; do
+  [ -f "$home/.local/share/pokerotto/$f" ] || fail "$f not written in the data folder"
+done
 echo "PASS: package $(basename "$deb")"

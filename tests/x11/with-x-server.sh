@@ -3,6 +3,9 @@
 # so that real windows get real frames, focus and close requests. The screen
 # is 1280x800 unless XVFB_SCREEN says otherwise.
 set -u
+# Window titles are Japanese: the tools that search for them need a UTF-8
+# locale, whatever the calling shell has (C.UTF-8 is always there on Debian).
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # Xvfb picks a free display number itself, so that servers started at the
 # same time never share one.
 number_file=$(mktemp)
