@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeclaredLayout.h"
 
 #include "PixelFonts.h"

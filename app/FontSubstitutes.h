@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Maps the face names of the window layouts onto the installed Japanese faces,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "QtDialogs.h"
 
 #include "Application.h"

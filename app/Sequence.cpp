@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Sequence.h"
 
 #include "Failure.h"

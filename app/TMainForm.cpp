@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TMainForm.h"
 
 #include "BaseDir.h"

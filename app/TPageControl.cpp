@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TPageControl.h"
 
 #include "TabStrip.h"

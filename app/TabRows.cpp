@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabRows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabStrip.h"
 
 #include "TabStripAccessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabStripAccessible.h"
 
 #include "TabStrip.h"

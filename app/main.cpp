@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Application.h"
 #include "QtDialogs.h"
 #include "StateFilesOnDisk.h"

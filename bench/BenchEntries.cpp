@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchEntries.h"
 
 #include "Cp932.h"

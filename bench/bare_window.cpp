@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up benchmark: a bare Qt window with six empty
 // tabs, as small as a Qt program with a window gets.
 #include <QApplication>

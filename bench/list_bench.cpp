@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list figures: loads and saves of the state files, and the list
 // operations with every other entry selected, each on the real controls of a
 // real main window, for lists of 10,000 and 100,000 entries.

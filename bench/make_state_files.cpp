@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the three list files of the benchmarks into a directory:
 //   make_state_files DIRECTORY ENTRIES
 #include "BenchEntries.h"

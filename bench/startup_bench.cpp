@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times programs from process start until their main window is mapped,
 // watching the X server from outside: the programs keep no benchmark code.
 //

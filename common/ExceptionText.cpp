@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExceptionText.h"
 
 #include "Cp932.h"

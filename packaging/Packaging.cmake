@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the program with its desktop entry and icons, and describes the
 # Debian package that `cpack -G DEB` builds from that installation.
 include(GNUInstallDirs)

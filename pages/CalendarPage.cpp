@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CalendarPage.h"
 
 #include "TCCalendar.h"

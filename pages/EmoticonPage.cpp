@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EmoticonPage.h"
 
 #include "ClipboardCopy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EntryList.h"
 
 #include "Dialogs.h"

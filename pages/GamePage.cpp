@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GamePage.h"
 
 #include "Dialogs.h"

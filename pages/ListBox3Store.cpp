@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListBox3Store.h"
 
 #include "Cp932.h"

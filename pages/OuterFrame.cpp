@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OuterFrame.h"
 
 #include <QEvent>

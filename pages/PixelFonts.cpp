@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PixelFonts.h"
 
 #include <QWidget>

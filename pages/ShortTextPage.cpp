@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ShortTextPage.h"
 
 #include "ClipboardCopy.h"

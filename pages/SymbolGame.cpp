@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SymbolGame.h"
 
 #include "GameRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TEditForm.h"
 
 #include "AppError.h"

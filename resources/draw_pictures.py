@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's pictures: the application icon (32 and 16 px) and the
 version page's picture. Standard library only, so any machine can redraw them;
 the PNG files are committed, so the build itself never runs this.

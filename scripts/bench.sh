@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints the benchmark figures: the list operations, the start-up beside a
 # bare Qt window, and the peak memory. Runs inside an X server (see
 # tests/x11/with-x-server.sh).

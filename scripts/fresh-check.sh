@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Proves the README on a fresh machine: builds a minimal Debian 12 with
 # debootstrap in a temporary folder, clones this project (its last commit)
 # into it and runs the README's commands there in a new user's order, each in

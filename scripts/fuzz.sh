@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # in build-fuzz and runs each for SECONDS seconds (default 60), starting from a
 # copy of its seed corpus so that the committed corpus never grows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian package that `make package` built, with what it needs,
 # through sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program in its data folder, or says plainly why it cannot.
 # The program keeps its files in the folder it starts in; this one is
 # $XDG_DATA_HOME/pokerotto (~/.local/share/pokerotto), made on first use, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures from the program as it is: every page at the
 # declared size and maximized, with a few entries, short texts and a game.
 #   scripts/screenshots.sh PROGRAM FOLDER   (inside tests/x11/with-x-server.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running and testing need.
 # Only missing packages are installed, so a second run costs nothing.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SaveCalls.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StateFileGuard.h"
 
 #include "StateFile.h"

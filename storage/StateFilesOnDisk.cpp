@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StateFilesOnDisk.h"
 
 #include "StateFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextStore.h"
 
 #include "AppError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AppError.h"
 #include "EntryListModel.h"
 #include "Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FailingSaveCalls.h"
 #include "FakeDialogs.h"
 #include "StateFilesOnDisk.h"

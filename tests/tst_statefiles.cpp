@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
 #include "StateFilesOnDisk.h"

@@ -1,2 +1,3 @@
+// SPDX-License-Identifier: MIT
 // Must not compile: the pages know nothing of the main window.
 #include "TMainForm.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installation and the Debian package: the files land where desktops look
 # for them, the package declares what the program needs at run time, and the
 # program taken out of the package starts and ends under a window manager.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Emoticons typed into the real text-input dialog, two of them selected and
 # copied, and the clipboard read from outside the program.
 set -u

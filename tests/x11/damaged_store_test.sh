@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A damaged list3.dat at start: the box, and no stored entry is lost at the
 # close, whether the list was changed in between or not.
 set -u

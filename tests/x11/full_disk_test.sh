@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A full disk at close, as a file-size limit on the running program, for small
 # files as for large ones and at every step: the write error box, the window
 # stays open and every old file stays whole; with the limit lifted the next

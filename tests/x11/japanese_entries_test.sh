@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An emoticon typed in Japanese through the text-input dialog and a short text
 # of three lines written in the editor window: both in the files after the
 # close, and back in their lists after a restart.

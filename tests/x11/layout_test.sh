@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The main window as declared, seen from outside: every tab caption whole in
 # rows and no scroll arrows (as assistive technology reports them), a page
 # laid out while another is on show, and Enter that keeps copying.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prints the page tabs of a running program as assistive technology sees
 them, one per line: x y width height name. The program is the process whose
 id is the argument. Only what is showing is printed; a child of a tab list

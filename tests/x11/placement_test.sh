@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The stored placement restored exactly, the bounds read from outside as the
 # window manager's geometry plus the frame: a window started maximized returns
 # to its stored normal bounds, one started minimized and closed so keeps its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Two copies of the program in one folder: the first adds an entry and is
 # closed, the second, which read list1.dat before, adds its own and is closed
 # after it. Neither entry is lost: one is in list1.dat, the other in its backup.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real main window under a window manager: title, stacking, its outer size,
 # the minimum size, maximizing, and a close request that ends the program.
 set -u

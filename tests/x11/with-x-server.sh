@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command inside its own X server (Xvfb) with a window manager (openbox),
 # so that real windows get real frames, focus and close requests. The screen
 # is 1280x800 unless XVFB_SCREEN says otherwise.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers for tests that drive the real program from outside, as a user would.
 
 # On failure, the screen as it was is kept for whoever reads the log.
