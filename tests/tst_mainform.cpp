@@ -41,6 +41,22 @@ public:
     }
 };
 
+// Stands in for the short-text editor: each showing "types" the next text
+// and confirms it.
+struct ConfirmingEditor : ShortTextEditor {
+    explicit ConfirmingEditor(QByteArrayList typed) : typed(std::move(typed)) {}
+    void setText(const QByteArray &text) override { memo = text; }
+    QByteArray text() const override { return memo; }
+    ModalResult showModal() override
+    {
+        memo = typed.value(shown++, memo);
+        return Confirm;
+    }
+    QByteArray memo;
+    QByteArrayList typed;
+    int shown = 0;
+};
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -404,18 +420,7 @@ void MainFormTest::emoticonPageButtonsWorkOnTheirOwnList()
 
 void MainFormTest::shortTextPageButtonsUseTheEditorAndThePreview()
 {
-    struct ConfirmingEditor : ShortTextEditor {
-        void setText(const QByteArray &text) override { memo = text; }
-        QByteArray text() const override { return memo; }
-        ModalResult showModal() override
-        {
-            memo = typed.value(shown++, memo);
-            return Confirm;
-        }
-        QByteArray memo;
-        QByteArrayList typed{"one\r\ntwo", "three"};
-        int shown = 0;
-    } editor;
+    ConfirmingEditor editor{{"one\r\ntwo", "three"}};
     form->setEditForm(editor);
     pages()->setCurrentIndex(2);
 
@@ -459,12 +464,7 @@ void MainFormTest::newEntryIsScrolledIntoView()
     pages()->setCurrentIndex(page);
     clickRow(name.constData(), 1);
 
-    struct Editor : ShortTextEditor {
-        QByteArray memo;
-        void setText(const QByteArray &text) override { memo = text; }
-        QByteArray text() const override { return "added"; }
-        ModalResult showModal() override { return Confirm; }
-    } editor;
+    ConfirmingEditor editor{{"added"}};
     form->setEditForm(editor);
     dialogs->typedTexts = {"added"};
     press(qPrintable(QStringLiteral("AddList%1Btn").arg(page + 1)));
