@@ -10,6 +10,7 @@
 #include "StateFiles.h"
 #include "ui_TMainForm.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -106,6 +107,18 @@ void TMainForm::connectHandlers()
     onClick(ui->UpList3Btn, &TMainForm::UpList3BtnClick);
     onClick(ui->DownList3Btn, &TMainForm::DownList3BtnClick);
     onClick(ui->CwList3Btn, &TMainForm::CwList3BtnClick);
+    connectList(ui->ListBox1, {&TMainForm::AddList1BtnClick, &TMainForm::EditList1BtnClick,
+                               &TMainForm::DelList1BtnClick, &TMainForm::CwList1BtnClick, &TMainForm::UpList1BtnClick,
+                               &TMainForm::DownList1BtnClick, &TMainForm::UndoList1Click, &TMainForm::RedoList1Click,
+                               &TMainForm::PasteList1Click, &TMainForm::ListBox1DblClick, &TMainForm::ListBox1DragDrop});
+    connectList(ui->ListBox2, {&TMainForm::AddList2BtnClick, &TMainForm::EditList2BtnClick,
+                               &TMainForm::DelList2BtnClick, &TMainForm::CwList2BtnClick, &TMainForm::UpList2BtnClick,
+                               &TMainForm::DownList2BtnClick, &TMainForm::UndoList2Click, &TMainForm::RedoList2Click,
+                               &TMainForm::PasteList2Click, &TMainForm::ListBox2DblClick, &TMainForm::ListBox2DragDrop});
+    connectList(ui->ListBox3, {&TMainForm::AddList3BtnClick, &TMainForm::EditList3BtnClick,
+                               &TMainForm::DelList3BtnClick, &TMainForm::CwList3BtnClick, &TMainForm::UpList3BtnClick,
+                               &TMainForm::DownList3BtnClick, &TMainForm::UndoList3Click, &TMainForm::RedoList3Click,
+                               &TMainForm::PasteList3Click, &TMainForm::ListBox3DblClick, &TMainForm::ListBox3DragDrop});
     connect(ui->ListBox1, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox1Click(); }); });
     connect(ui->ListBox2, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox2Click(); }); });
     connect(ui->ListBox3, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox3Click(); }); });
@@ -118,6 +131,47 @@ void TMainForm::connectHandlers()
     // The spin box's own text signal: it also tells its steps, which the year
     // field's line edit does not.
     connect(ui->YearUpDown, &QSpinBox::textChanged, this, [this] { runHandler([this] { Edit1Change(); }); });
+}
+
+void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
+{
+    const auto addAction = [this, list](const QString &text, const QList<QKeySequence> &keys,
+                                        const std::function<void()> &handler) {
+        auto *action = new QAction(text, list);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, [handler] { runHandler(handler); });
+        list->addAction(action);
+    };
+    const auto handler = [this](void (TMainForm::*member)()) { return [this, member] { (this->*member)(); }; };
+    const auto separator = [list] {
+        auto *line = new QAction(list);
+        line->setSeparator(true);
+        list->addAction(line);
+    };
+    addAction(QStringLiteral("追加(&A)"), {Qt::Key_Insert}, handler(handlers.add));
+    addAction(QStringLiteral("編集(&E)"), {Qt::Key_F2}, handler(handlers.edit));
+    addAction(QStringLiteral("削除(&D)"), {Qt::Key_Delete}, handler(handlers.del));
+    addAction(QStringLiteral("クリップボードへ(&C)"), {QKeySequence::Copy}, handler(handlers.copy));
+    addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
+    addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
+    separator();
+    addAction(QStringLiteral("元に戻す(&Z)"), {QKeySequence::Undo}, handler(handlers.undo));
+    addAction(QStringLiteral("やり直し(&Y)"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+              handler(handlers.redo));
+    addAction(QStringLiteral("貼り付け(&V)"), {QKeySequence::Paste}, handler(handlers.paste));
+    separator();
+    addAction(QStringLiteral("すべて選択(&L)"), {QKeySequence::SelectAll}, [list] { list->selectAllByUser(); });
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // A double-click copies the entry alone; a drag moves the selected ones.
+    const auto dblClick = handlers.dblClick;
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this, dblClick](const QModelIndex &index) { runHandler([&] { (this->*dblClick)(index.row()); }); });
+    const auto dragDrop = handlers.dragDrop;
+    connect(list, &TEntryListBox::entriesDropped, this,
+            [this, dragDrop](int row) { runHandler([&] { (this->*dragDrop)(row); }); });
 }
 
 QString TMainForm::statePath(const QString &fileName) const

@@ -21,6 +21,7 @@ class TMainForm;
 }
 class EntryListModel;
 class QPushButton;
+class TEntryListBox;
 class ShortTextEditor;
 class StateFiles;
 
@@ -63,6 +64,11 @@ private:
     void DownList1BtnClick() { page1.moveDown(); }
     void CwList1BtnClick() { page1.copySelected(); }
     void ListBox1Click() { page1.showCurrentInHint(); }
+    void ListBox1DblClick(int row) { page1.copyEntry(row); }
+    void ListBox1DragDrop(int row) { page1.moveSelectedTo(row); }
+    void UndoList1Click() { page1.undo(); }
+    void RedoList1Click() { page1.redo(); }
+    void PasteList1Click() { page1.paste(); }
 
     void AddList2BtnClick() { page2.add(); }
     void EditList2BtnClick() { page2.edit(); }
@@ -71,6 +77,11 @@ private:
     void DownList2BtnClick() { page2.moveDown(); }
     void CwList2BtnClick() { page2.copySelected(); }
     void ListBox2Click() { page2.showCurrentInHint(); }
+    void ListBox2DblClick(int row) { page2.copyEntry(row); }
+    void ListBox2DragDrop(int row) { page2.moveSelectedTo(row); }
+    void UndoList2Click() { page2.undo(); }
+    void RedoList2Click() { page2.redo(); }
+    void PasteList2Click() { page2.paste(); }
 
     void AddList3BtnClick() { page3.add(); }
     void EditList3BtnClick() { page3.edit(); }
@@ -79,6 +90,11 @@ private:
     void DownList3BtnClick() { page3.moveDown(); }
     void CwList3BtnClick() { page3.copyPreview(); }
     void ListBox3Click() { ShowSelectedTexts(); }
+    void ListBox3DblClick(int row) { page3.copyEntry(row); }
+    void ListBox3DragDrop(int row) { page3.moveSelectedTo(row); }
+    void UndoList3Click() { page3.undo(); }
+    void RedoList3Click() { page3.redo(); }
+    void PasteList3Click() { page3.paste(); }
     void ShowSelectedTexts() { page3.showSelectedTexts(); }
 
     void TabSheet4Show() { game.seedFromClock(); }
@@ -89,8 +105,25 @@ private:
     void MonthListChange() { calendar.monthChanged(); }
     void Edit1Change() { calendar.yearChanged(); }
 
+    // What a list offers beyond its page's buttons: the keys people expect
+    // of a list and a right-click menu that shows them, each running a handler.
+    struct ListHandlers {
+        void (TMainForm::*add)();
+        void (TMainForm::*edit)();
+        void (TMainForm::*del)();
+        void (TMainForm::*copy)();
+        void (TMainForm::*up)();
+        void (TMainForm::*down)();
+        void (TMainForm::*undo)();
+        void (TMainForm::*redo)();
+        void (TMainForm::*paste)();
+        void (TMainForm::*dblClick)(int);
+        void (TMainForm::*dragDrop)(int);
+    };
+
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
+    void connectList(TEntryListBox *list, const ListHandlers &handlers);
     void captureBaseDir();
     // The stored placement: outer bounds of the normal state, then the state.
     void applyPlacement(const Placement &placement);

@@ -4,7 +4,11 @@
 #include "ClipboardCopy.h"
 #include "Cp932.h"
 #include "Dialogs.h"
+#include "PastedText.h"
 #include "TEntryListBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 EmoticonPage::EmoticonPage(TEntryListBox &listBox, EntryListModel &model, ClipboardCopy &clipboard)
     : listBox(listBox), list(listBox, model), clipboard(clipboard)
@@ -58,6 +62,38 @@ void EmoticonPage::copySelected()
         clipboard.copy(*joined);
     else
         clipboard.copyAgain();
+}
+
+void EmoticonPage::copyEntry(qsizetype row)
+{
+    list.selectOnly(row);
+    copySelected();
+}
+
+void EmoticonPage::moveSelectedTo(qsizetype row)
+{
+    list.moveSelectedTo(row);
+}
+
+void EmoticonPage::undo()
+{
+    list.undo();
+}
+
+void EmoticonPage::redo()
+{
+    list.redo();
+}
+
+// A line that code page 932 cannot hold refuses the whole paste, as typed
+// text is refused.
+void EmoticonPage::paste()
+{
+    const PastedEntries pasted = entriesFromLines(QGuiApplication::clipboard()->text());
+    if (pasted.refused)
+        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*pasted.refused));
+    else
+        list.append(pasted.entries);
 }
 
 void EmoticonPage::showCurrentInHint()

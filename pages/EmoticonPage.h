@@ -21,6 +21,16 @@ public:
     void copySelected();
     void showCurrentInHint();
 
+    // Beyond the buttons: what people expect of a list.
+    // A double-click on an entry copies it alone.
+    void copyEntry(qsizetype row);
+    // The selected entries dragged before the entry at `row`.
+    void moveSelectedTo(qsizetype row);
+    void undo();
+    void redo();
+    // Each non-empty line of the clipboard's text as a new entry.
+    void paste();
+
 private:
     TEntryListBox &listBox;
     EntryList list;

@@ -69,10 +69,22 @@ void EntryList::apply(EntryListState state)
         view.placeCaret(model.index(static_cast<int>(state.current)));
 }
 
-// The new entry comes into view; selection and current item stay.
 void EntryList::append(QByteArrayView entry)
 {
-    model.append(entry);
+    EntryArray one;
+    one.append(entry);
+    append(one);
+}
+
+// Rows are inserted, not reset: the view keeps its place but for the new
+// entries, which come into view; selection and current item stay.
+void EntryList::append(const EntryArray &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const EntryListState before = state();
+    history.record(before, EntryListProcedures::appendEntries(before, entries));
+    model.append(entries);
     view.scrollTo(model.index(static_cast<int>(count() - 1)));
 }
 
@@ -84,24 +96,64 @@ bool EntryList::confirmDelete() const
            == Dialogs::Answer::Yes;
 }
 
+void EntryList::change(const std::function<EntryListState(const EntryListState &)> &procedure)
+{
+    const EntryListState before = state();
+    EntryListState after = procedure(before);
+    history.record(before, after);
+    apply(std::move(after));
+}
+
 void EntryList::deleteSelected()
 {
-    apply(EntryListProcedures::deleteSelected(state()));
+    change(EntryListProcedures::deleteSelected);
 }
 
 void EntryList::moveUp()
 {
-    apply(EntryListProcedures::moveUp(state()));
+    change(EntryListProcedures::moveUp);
 }
 
 void EntryList::moveDown()
 {
-    apply(EntryListProcedures::moveDown(state()));
+    change(EntryListProcedures::moveDown);
 }
 
 void EntryList::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
 {
-    apply(EntryListProcedures::replaceAndSelectNext(state(), index, entry));
+    change([&](const EntryListState &list) { return EntryListProcedures::replaceAndSelectNext(list, index, entry); });
+}
+
+void EntryList::moveSelectedTo(qsizetype row)
+{
+    change([row](const EntryListState &list) { return EntryListProcedures::moveSelectedTo(list, row); });
+}
+
+void EntryList::selectOnly(qsizetype row)
+{
+    if (row < 0 || row >= count())
+        return;
+    EntryListState list = state();
+    list.selected.assign(list.selected.size(), false);
+    list.selected[static_cast<size_t>(row)] = true;
+    list.current = row;
+    apply(std::move(list));
+}
+
+bool EntryList::undo()
+{
+    if (!history.canUndo())
+        return false;
+    apply(history.undo(state()));
+    return true;
+}
+
+bool EntryList::redo()
+{
+    if (!history.canRedo())
+        return false;
+    apply(history.redo(state()));
+    return true;
 }
 
 std::optional<QByteArray> EntryList::joinSelected() const

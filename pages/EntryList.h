@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "EntryListHistory.h"
 #include "EntryListProcedures.h"
 
+#include <functional>
 #include <optional>
 
 class EntryListModel;
@@ -10,7 +12,8 @@ class TEntryListBox;
 
 // An Entry list as the pages see it: the entries in the model, the selection
 // flags and the current item in the view's selection model. Every change is
-// applied in one batch, so lists of any length stay fast.
+// applied in one batch, so lists of any length stay fast, and noted in the
+// list's history, so that it can be taken back and made again.
 class EntryList {
 public:
     EntryList(TEntryListBox &view, EntryListModel &model);
@@ -24,8 +27,9 @@ public:
     // Shows a new state in one batch.
     void apply(EntryListState state);
 
-    // The new entry comes last, unselected.
+    // The new entries come last, unselected, and into view.
     void append(QByteArrayView entry);
+    void append(const EntryArray &entries);
 
     // Asks whether the selected entries are to be deleted; an empty list asks
     // nothing and answers no.
@@ -35,10 +39,24 @@ public:
     void moveUp();
     void moveDown();
     void replaceAndSelectNext(qsizetype index, QByteArrayView entry);
+    // The selected entries, as one block, before the entry at `row`.
+    void moveSelectedTo(qsizetype row);
+    // The entry alone selected, and the current item; the program's own change.
+    void selectOnly(qsizetype row);
+
+    // Take back the last change and make it again, selection and current
+    // item with it; whether there was one.
+    bool undo();
+    bool redo();
+
     // The selected entries joined by CR LF; nothing when none is selected.
     std::optional<QByteArray> joinSelected() const;
 
 private:
+    // Runs a procedure on the list, notes the change and shows the result.
+    void change(const std::function<EntryListState(const EntryListState &)> &procedure);
+
     TEntryListBox &view;
     EntryListModel &model;
+    EntryListHistory history;
 };

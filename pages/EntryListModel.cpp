@@ -44,6 +44,23 @@ void EntryListModel::append(QByteArrayView entry)
     endInsertRows();
 }
 
+void EntryListModel::append(const EntryArray &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const int first = static_cast<int>(m_entries.size());
+    beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
+    m_entries.reserve(m_entries.size() + entries.size(), m_entries.totalBytes() + entries.totalBytes());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        m_entries.append(entries.at(i));
+    endInsertRows();
+}
+
+Qt::ItemFlags EntryListModel::flags(const QModelIndex &index) const
+{
+    return QAbstractListModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+}
+
 int EntryListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_entries.size());

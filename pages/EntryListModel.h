@@ -19,12 +19,16 @@ public:
     // the view's place) in one change.
     void rewriteEntries(EntryArray entries);
     void append(QByteArrayView entry);
+    // Appends the entries in one change.
+    void append(const EntryArray &entries);
 
     // The height of every row in pixels; 0 leaves it to the style.
     void setRowHeight(int height);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Entries can be dragged within their list.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
     EntryArray m_entries;

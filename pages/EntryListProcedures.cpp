@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntryListProcedures.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -103,6 +104,43 @@ EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index,
     result.selected[at] = false;
     if (at + 1 < result.selected.size())
         result.selected[at + 1] = true;
+    return result;
+}
+
+EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
+{
+    const auto count = static_cast<qsizetype>(list.selected.size());
+    std::vector<qsizetype> before;
+    std::vector<qsizetype> block;
+    std::vector<qsizetype> after;
+    for (qsizetype i = 0; i < count; ++i)
+        (list.selected[static_cast<size_t>(i)] ? block : i < row ? before : after).push_back(i);
+    if (block.empty())
+        return list;
+
+    std::vector<qsizetype> order = std::move(before);
+    const auto blockStart = static_cast<qsizetype>(order.size());
+    order.insert(order.end(), block.begin(), block.end());
+    order.insert(order.end(), after.begin(), after.end());
+    std::vector<bool> selected(static_cast<size_t>(count), false);
+    std::fill_n(selected.begin() + blockStart, block.size(), true);
+    qsizetype current = blockStart;
+    for (size_t k = 0; k < block.size(); ++k)
+        if (block[k] == list.current)
+            current = blockStart + static_cast<qsizetype>(k);
+    return rebuilt(list, order, std::move(selected), current);
+}
+
+EntryListState appendEntries(const EntryListState &list, const EntryArray &entries)
+{
+    EntryListState result;
+    result.current = list.current;
+    result.entries = list.entries;
+    result.entries.reserve(list.entries.size() + entries.size(), list.entries.totalBytes() + entries.totalBytes());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        result.entries.append(entries.at(i));
+    result.selected = list.selected;
+    result.selected.resize(list.selected.size() + static_cast<size_t>(entries.size()), false);
     return result;
 }
 

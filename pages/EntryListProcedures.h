@@ -33,6 +33,17 @@ EntryListState moveDown(const EntryListState &list);
 // current item stays where it is.
 EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry);
 
+// The drag of the selected entries: they leave their places and come back as
+// one block, in their order, before the entry at `row` (at the end when `row`
+// is the count; a selected entry there counts as left, so the block goes
+// before the next one that stays). They stay selected, the others are not.
+// The current item stays on its entry when it is one of them, and goes to the
+// first of them otherwise. Nothing changes when none is selected.
+EntryListState moveSelectedTo(const EntryListState &list, qsizetype row);
+
+// The entries come last, unselected; the rest stays as it is.
+EntryListState appendEntries(const EntryListState &list, const EntryArray &entries);
+
 // The selected entries in list order, joined by CR LF.
 QByteArray joinSelected(const EntryListState &list);
 

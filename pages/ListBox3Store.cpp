@@ -3,6 +3,7 @@
 
 #include "Cp932.h"
 #include "EntryListModel.h"
+#include "TEntryListBox.h"
 
 #include <QApplication>
 #include <QListView>
@@ -82,7 +83,9 @@ QList<QByteArray> namesOf(const QList<QWidget *> &widgets, const QWidget *except
 // Applies each stored record to the list as it is read.
 class ListBox3Store::Sink : public TextStoreSink {
 public:
-    Sink(QListView &list, EntryListModel &model, TextStoreContent &record) : list(list), model(model), record(record) {}
+    Sink(TEntryListBox &list, EntryListModel &model, TextStoreContent &record) : list(list), model(model), record(record)
+    {
+    }
 
     void setName(const QByteArray &name) override { list.setObjectName(QString::fromLatin1(name)); }
 
@@ -177,8 +180,7 @@ public:
             break;
         case StoreProperty::OnClick:
             // The store can clear the list's click handler, never bind one.
-            QObject::disconnect(&list, nullptr, list.window(), nullptr);
-            QObject::disconnect(list.selectionModel(), nullptr, list.window(), nullptr);
+            QObject::disconnect(&list, &TEntryListBox::userSelectionChanged, list.window(), nullptr);
             break;
         default:
             // Stored properties without a counterpart on the widget.
@@ -194,7 +196,7 @@ private:
                                                : QAbstractItemView::MultiSelection);
     }
 
-    QListView &list;
+    TEntryListBox &list;
     EntryListModel &model;
     TextStoreContent &record;
     bool multiSelect = true;
@@ -210,7 +212,7 @@ TextStoreContent ListBox3Store::declared()
     return content;
 }
 
-ListBox3Store::ListBox3Store(QListView &listBox3, EntryListModel &entries)
+ListBox3Store::ListBox3Store(TEntryListBox &listBox3, EntryListModel &entries)
     : list(listBox3), model(entries), record(declared())
 {
     model.setRowHeight(record.itemHeight);

@@ -6,7 +6,7 @@
 #include <memory>
 
 class EntryListModel;
-class QListView;
+class TEntryListBox;
 
 // ListBox3 as the short-text store keeps it: the stored records applied to
 // the list as they are read, and the record to write taken from the list. It
@@ -15,7 +15,7 @@ class QListView;
 class ListBox3Store {
 public:
     // Gives the list its declared row height.
-    ListBox3Store(QListView &listBox3, EntryListModel &entries);
+    ListBox3Store(TEntryListBox &listBox3, EntryListModel &entries);
     ~ListBox3Store();
 
     // The names a stored record may not take: the windows' and the other
@@ -24,7 +24,7 @@ public:
     // Applies each record to the list as it is read: entries, bounds, hint,
     // font, row height, selection mode, tab order and the other properties
     // that have a counterpart on the list. A stored OnClick of nil clears the
-    // list's click handler.
+    // list's click handler, and only that.
     std::unique_ptr<TextStoreSink> sink();
 
     // The record to write: what was read, with the list's bounds, hint and
@@ -38,7 +38,7 @@ public:
 private:
     class Sink;
 
-    QListView &list;
+    TEntryListBox &list;
     EntryListModel &model;
     TextStoreContent record;
 };

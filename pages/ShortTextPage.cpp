@@ -3,10 +3,14 @@
 
 #include "ClipboardCopy.h"
 #include "Cp932.h"
+#include "Dialogs.h"
+#include "PastedText.h"
 #include "PreviewLines.h"
 #include "ShortTextEditor.h"
 #include "TEntryListBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 
 ShortTextPage::ShortTextPage(TEntryListBox &listBox, EntryListModel &model, QPlainTextEdit &preview,
@@ -66,6 +70,39 @@ void ShortTextPage::moveUp()
 void ShortTextPage::moveDown()
 {
     list.moveDown();
+}
+
+void ShortTextPage::copyEntry(qsizetype row)
+{
+    list.selectOnly(row);
+    showSelectedTexts();
+    copyPreview();
+}
+
+void ShortTextPage::moveSelectedTo(qsizetype row)
+{
+    list.moveSelectedTo(row);
+}
+
+void ShortTextPage::undo()
+{
+    if (list.undo())
+        showSelectedTexts();
+}
+
+void ShortTextPage::redo()
+{
+    if (list.redo())
+        showSelectedTexts();
+}
+
+void ShortTextPage::paste()
+{
+    const PastedEntries pasted = entryFromText(QGuiApplication::clipboard()->text());
+    if (pasted.refused)
+        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*pasted.refused));
+    else
+        list.append(pasted.entries);
 }
 
 // Takes what the preview shows, not the list's selection.

@@ -26,6 +26,17 @@ public:
     void copyPreview();
     void showSelectedTexts();
 
+    // Beyond the buttons: what people expect of a list.
+    // A double-click on an entry copies its preview.
+    void copyEntry(qsizetype row);
+    // The selected entries dragged before the entry at `row`.
+    void moveSelectedTo(qsizetype row);
+    // The preview follows the selection taken back or made again.
+    void undo();
+    void redo();
+    // The clipboard's text as one new short text.
+    void paste();
+
 private:
     void setPreview(const QByteArray &text);
 

@@ -4,21 +4,27 @@
 #include <QListView>
 
 // A list box of entries. It tells a selection change made by the user, with
-// the mouse or the keyboard, from the program's own changes.
+// the mouse or the keyboard, from the program's own changes, and lets the
+// user drag the selected entries to another place in the list.
 class TEntryListBox : public QListView {
     Q_OBJECT
 public:
-    using QListView::QListView;
+    explicit TEntryListBox(QWidget *parent = nullptr);
 
     // Makes an entry the caret as the program's own change: the selection
     // stays as it is, and a Shift gesture extends from the caret.
     void placeCaret(const QModelIndex &index);
 
     void selectAll() override;
+    // Select all as the user's own gesture, as Ctrl+A does.
+    void selectAllByUser();
 
 signals:
     // The user changed the selection or moved to another entry.
     void userSelectionChanged();
+    // The user dropped the selected entries before the entry at `row` (the
+    // count: after the last).
+    void entriesDropped(int row);
 
 protected:
     bool event(QEvent *event) override;
@@ -27,6 +33,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
@@ -36,8 +48,13 @@ protected:
 private:
     template <typename Input>
     void asUserInput(Input &&input);
+    // Where a drop at the point puts the entries: before the row under it,
+    // or after it in its lower half.
+    int dropRowAt(QPoint point) const;
+    bool isOwnDrag(const QDropEvent *event) const;
 
     int userInputDepth = 0;
     bool placingCaret = false;
     bool changedByUser = false;
+    int dropRow = -1; // while entries are dragged over the list
 };

@@ -42,8 +42,8 @@ done <<< "$tabs"
 # Enter copies while the list has the focus, after the copy button has had it:
 # once by a click on the button, once by Tab through it. The page starts just
 # below the lowest row of tabs.
-page_top=$(awk '{if ($2 + $4 > b) b = $2 + $4} END {print b + 2}' <<< "$tabs")
-row_y() { echo $((page_top + 8 + 1 + 13 * $1 + 6)); }
+page_top=$(page_top "$pid")
+row_y() { list_row_y "$page_top" "$1"; }
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 xdotool windowactivate --sync "$id" mousemove $((wx + 40)) "$(row_y 0)" click 1
 xdotool mousemove $((wx + ww - 2 - 6 - 45)) $((page_top + 96 + 13)) click 1

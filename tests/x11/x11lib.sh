@@ -56,6 +56,20 @@ outer_size() {
   echo "$((w + l + r)) $((h + t + b))"
 }
 
+# The screen y where the pages start, just below the lowest row of tabs, read
+# from the page tabs that assistive technology reports for the process $1
+# (the program must run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a session bus).
+page_top() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/page_tabs.py" "$1" |
+    awk '{if ($2 + $4 > b) b = $2 + $4} END {if (b) print b + 2}'
+}
+
+# The screen y of the middle of row $2 (from 0) of the list at the top left of
+# a page that starts at $1: 8 pixels down, a 1-pixel frame, rows of 13.
+list_row_y() {
+  echo $(($1 + 8 + 1 + 13 * $2 + 6))
+}
+
 # Prints "left top width height" of the window's outer frame on the screen.
 outer_bounds() {
   local id=$1 x y w h l r t b

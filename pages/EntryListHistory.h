@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "EntryListProcedures.h"
+
+#include <utility>
+#include <vector>
+
+// The changes made to one list while the program runs, to take back and make
+// again. A step keeps only what changed: the one run of entries that differs
+// between before and after, and the selection on both sides as runs of
+// selected entries, so a long list with many small changes holds no copies of
+// itself.
+class EntryListHistory {
+public:
+    // Notes a change; a new change drops what was taken back. Nothing is noted
+    // when the entries did not change.
+    void record(const EntryListState &before, const EntryListState &after);
+
+    bool canUndo() const { return !undoSteps.empty(); }
+    bool canRedo() const { return !redoSteps.empty(); }
+    // The list as it was before the last change, from the list as it is.
+    EntryListState undo(const EntryListState &now);
+    // The list as it was after the change last taken back.
+    EntryListState redo(const EntryListState &now);
+
+    // What the steps hold, in bytes of entries and runs.
+    qsizetype storedBytes() const;
+
+private:
+    struct Selection {
+        std::vector<std::pair<qsizetype, qsizetype>> runs; // first and last of each run
+        qsizetype current = -1;
+    };
+    struct Step {
+        qsizetype begin = 0;
+        EntryArray removed;  // the run as it was before
+        EntryArray inserted; // the run as it is after
+        Selection before;
+        Selection after;
+    };
+
+    static Selection selectionOf(const EntryListState &list);
+    static EntryListState apply(const EntryListState &now, qsizetype begin, qsizetype replaced,
+                                const EntryArray &run, const Selection &selection);
+
+    std::vector<Step> undoSteps;
+    std::vector<Step> redoSteps;
+};
