@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "AppError.h"
 #include "BenchEntries.h"
+#include "Cp932.h"
 #include "Dialogs.h"
 #include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
@@ -15,6 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -75,6 +79,16 @@ public:
     void showPage(int index) { child<QTabWidget>("PageControl1")->setCurrentIndex(index); }
     TEntryListBox &list(const char *name) { return *child<TEntryListBox>(name); }
     void click(const char *button) { child<QPushButton>(button)->click(); }
+    // What the key runs on the list, as its shortcut does.
+    void press(const char *list, const QKeySequence &key)
+    {
+        for (QAction *action : child<TEntryListBox>(list)->actions())
+            if (action->shortcuts().contains(key)) {
+                action->trigger();
+                return;
+            }
+        YesDialogs::fail(QStringLiteral("no action for %1").arg(key.toString()));
+    }
 
     // Every other entry, neither the first nor the last, as the program's
     // own selection.
@@ -196,6 +210,39 @@ const std::vector<Operation> &operations()
              w.load(list1);
              BenchWindow::selectEveryOther(w.list("ListBox1"));
              timeEach(state, nothing, [&w] { w.click("CwList1Btn"); });
+         }},
+        {"drag selected to the top",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             TEntryListBox &listBox1 = w.list("ListBox1");
+             timeEach(
+                 state, [&w, &listBox1] { w.load(list1); BenchWindow::selectEveryOther(listBox1); },
+                 // What a drop on the first entry raises.
+                 [&listBox1] { emit listBox1.entriesDropped(0); });
+         }},
+        {"undo a delete of half the list",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             timeEach(
+                 state,
+                 [&w] {
+                     w.load(list1);
+                     BenchWindow::selectEveryOther(w.list("ListBox1"));
+                     w.click("DelList1Btn");
+                 },
+                 [&w] { w.press("ListBox1", QKeySequence::Undo); });
+         }},
+        {"paste 10,000 lines",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             QStringList lines;
+             const EntryArray faces = benchEmoticons(10'000);
+             for (qsizetype i = 0; i < faces.size(); ++i)
+                 lines << Cp932::decode(faces.at(i));
+             const QString text = lines.join(QLatin1Char('\n'));
+             timeEach(
+                 state, [&w, &text] { w.load(list1); QGuiApplication::clipboard()->setText(text); },
+                 [&w] { w.press("ListBox1", QKeySequence::Paste); });
          }},
         {"ShowSelectedTexts",
          [=](benchmark::State &state, BenchWindow &w) {

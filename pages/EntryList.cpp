@@ -5,9 +5,22 @@
 #include "EntryListModel.h"
 #include "TEntryListBox.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
-EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), model(model) {}
+EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), model(model)
+{
+    // Entries replaced from outside, as a load does, leave nothing to take back.
+    const auto forget = [this] {
+        if (!changing)
+            history.clear();
+    };
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, &view, forget);
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, &view, forget);
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &view, forget);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &view, forget);
+}
 
 qsizetype EntryList::count() const
 {
@@ -39,6 +52,7 @@ EntryListState EntryList::state() const
 
 void EntryList::apply(EntryListState state)
 {
+    const QScopedValueRollback<bool> own(changing, true);
     // The same texts leave the rows alone; as many rewrite them in place.
     if (state.entries.size() != count())
         model.setEntries(std::move(state.entries));
@@ -84,6 +98,7 @@ void EntryList::append(const EntryArray &entries)
         return;
     const EntryListState before = state();
     history.record(before, EntryListProcedures::appendEntries(before, entries));
+    const QScopedValueRollback<bool> own(changing, true);
     model.append(entries);
     view.scrollTo(model.index(static_cast<int>(count() - 1)));
 }
@@ -109,14 +124,22 @@ void EntryList::deleteSelected()
     change(EntryListProcedures::deleteSelected);
 }
 
+void EntryList::reorder(const std::function<Reordering(const EntryListState &)> &procedure)
+{
+    const EntryListState before = state();
+    const Reordering reordering = procedure(before);
+    history.record(before, reordering);
+    apply(EntryListProcedures::reordered(before, reordering));
+}
+
 void EntryList::moveUp()
 {
-    change(EntryListProcedures::moveUp);
+    reorder(EntryListProcedures::moveUpOrder);
 }
 
 void EntryList::moveDown()
 {
-    change(EntryListProcedures::moveDown);
+    reorder(EntryListProcedures::moveDownOrder);
 }
 
 void EntryList::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
@@ -126,7 +149,7 @@ void EntryList::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
 
 void EntryList::moveSelectedTo(qsizetype row)
 {
-    change([row](const EntryListState &list) { return EntryListProcedures::moveSelectedTo(list, row); });
+    reorder([row](const EntryListState &list) { return EntryListProcedures::moveSelectedToOrder(list, row); });
 }
 
 void EntryList::selectOnly(qsizetype row)

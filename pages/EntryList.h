@@ -55,8 +55,11 @@ public:
 private:
     // Runs a procedure on the list, notes the change and shows the result.
     void change(const std::function<EntryListState(const EntryListState &)> &procedure);
+    // The same for a procedure that only puts the entries in a new order.
+    void reorder(const std::function<Reordering(const EntryListState &)> &procedure);
 
     TEntryListBox &view;
     EntryListModel &model;
     EntryListHistory history;
+    bool changing = false; // while the list changes the model itself
 };

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "EntryListHistory.h"
 
+#include <numeric>
+
 namespace {
 
 EntryArray slice(const EntryArray &entries, qsizetype begin, qsizetype end)
 {
     EntryArray run;
+    if (begin < end)
+        run.reserve(end - begin, entries.at(end - 1).end() - entries.at(begin).begin());
     for (qsizetype i = begin; i < end; ++i)
         run.append(entries.at(i));
     return run;
@@ -13,13 +17,13 @@ EntryArray slice(const EntryArray &entries, qsizetype begin, qsizetype end)
 
 } // namespace
 
-EntryListHistory::Selection EntryListHistory::selectionOf(const EntryListState &list)
+EntryListHistory::Selection EntryListHistory::selectionOf(const std::vector<bool> &selected, qsizetype current)
 {
     Selection selection;
-    selection.current = list.current;
-    const auto count = static_cast<qsizetype>(list.selected.size());
+    selection.current = current;
+    const auto count = static_cast<qsizetype>(selected.size());
     for (qsizetype i = 0; i < count; ++i) {
-        if (!list.selected[static_cast<size_t>(i)])
+        if (!selected[static_cast<size_t>(i)])
             continue;
         if (!selection.runs.empty() && selection.runs.back().second == i - 1)
             selection.runs.back().second = i;
@@ -44,28 +48,80 @@ void EntryListHistory::record(const EntryListState &before, const EntryListState
     }
     if (begin == endA && begin == endB)
         return;
-    undoSteps.push_back({begin, slice(a, begin, endA), slice(b, begin, endB), selectionOf(before), selectionOf(after)});
+    push({begin, slice(a, begin, endA), slice(b, begin, endB), {}, selectionOf(before.selected, before.current),
+          selectionOf(after.selected, after.current)});
+}
+
+void EntryListHistory::record(const EntryListState &before, const Reordering &after)
+{
+    Step step{0, {}, {}, {}, selectionOf(before.selected, before.current), selectionOf(after.selected, after.current)};
+    const std::vector<qsizetype> &order = after.order;
+    for (size_t place = 0; place < order.size(); ++place)
+        if (order[place] != qsizetype(place))
+            step.moves.emplace_back(qint32(place), qint32(order[place]));
+    if (!step.moves.empty())
+        push(std::move(step));
+}
+
+void EntryListHistory::push(Step step)
+{
+    undoSteps.push_back(std::move(step));
     redoSteps.clear();
 }
 
-EntryListState EntryListHistory::apply(const EntryListState &now, qsizetype begin, qsizetype replaced,
-                                       const EntryArray &run, const Selection &selection)
+namespace {
+
+void select(EntryListState &list, const std::vector<std::pair<qsizetype, qsizetype>> &runs, qsizetype current)
+{
+    const auto count = list.entries.size();
+    list.selected.assign(static_cast<size_t>(count), false);
+    for (const auto &[first, last] : runs)
+        for (qsizetype i = first; i <= last && i < count; ++i)
+            list.selected[static_cast<size_t>(i)] = true;
+    list.current = current < count ? current : -1;
+}
+
+} // namespace
+
+EntryListState EntryListHistory::replaced(const EntryListState &now, qsizetype begin, qsizetype count,
+                                          const EntryArray &run, const Selection &selection)
 {
     EntryListState result;
-    const qsizetype count = now.entries.size() - replaced + run.size();
-    result.entries.reserve(count, now.entries.totalBytes() + run.totalBytes());
+    result.entries.reserve(now.entries.size() - count + run.size(), now.entries.totalBytes() + run.totalBytes());
     for (qsizetype i = 0; i < begin; ++i)
         result.entries.append(now.entries.at(i));
     for (qsizetype i = 0; i < run.size(); ++i)
         result.entries.append(run.at(i));
-    for (qsizetype i = begin + replaced; i < now.entries.size(); ++i)
+    for (qsizetype i = begin + count; i < now.entries.size(); ++i)
         result.entries.append(now.entries.at(i));
-    result.selected.assign(static_cast<size_t>(count), false);
-    for (const auto &[first, last] : selection.runs)
-        for (qsizetype i = first; i <= last && i < count; ++i)
-            result.selected[static_cast<size_t>(i)] = true;
-    result.current = selection.current < count ? selection.current : -1;
+    select(result, selection.runs, selection.current);
     return result;
+}
+
+// Forward puts each moved entry where it went; back returns it whence it came.
+EntryListState EntryListHistory::reordered(const EntryListState &now, const Step &step, bool forward)
+{
+    std::vector<qsizetype> source(static_cast<size_t>(now.entries.size()));
+    std::iota(source.begin(), source.end(), 0);
+    for (const auto &[place, from] : step.moves) {
+        if (forward)
+            source[size_t(place)] = from;
+        else
+            source[size_t(from)] = place;
+    }
+    EntryListState result;
+    result.entries.reserve(now.entries.size(), now.entries.totalBytes());
+    for (const qsizetype index : source)
+        result.entries.append(now.entries.at(index));
+    const Selection &selection = forward ? step.after : step.before;
+    select(result, selection.runs, selection.current);
+    return result;
+}
+
+void EntryListHistory::clear()
+{
+    undoSteps.clear();
+    redoSteps.clear();
 }
 
 EntryListState EntryListHistory::undo(const EntryListState &now)
@@ -74,7 +130,8 @@ EntryListState EntryListHistory::undo(const EntryListState &now)
         return now;
     Step step = std::move(undoSteps.back());
     undoSteps.pop_back();
-    EntryListState result = apply(now, step.begin, step.inserted.size(), step.removed, step.before);
+    EntryListState result = step.moves.empty() ? replaced(now, step.begin, step.inserted.size(), step.removed, step.before)
+                                              : reordered(now, step, false);
     redoSteps.push_back(std::move(step));
     return result;
 }
@@ -85,7 +142,8 @@ EntryListState EntryListHistory::redo(const EntryListState &now)
         return now;
     Step step = std::move(redoSteps.back());
     redoSteps.pop_back();
-    EntryListState result = apply(now, step.begin, step.removed.size(), step.inserted, step.after);
+    EntryListState result = step.moves.empty() ? replaced(now, step.begin, step.removed.size(), step.inserted, step.after)
+                                              : reordered(now, step, true);
     undoSteps.push_back(std::move(step));
     return result;
 }
@@ -96,6 +154,7 @@ qsizetype EntryListHistory::storedBytes() const
     const auto of = [](const Step &step) {
         return step.removed.totalBytes() + step.inserted.totalBytes()
                + qsizetype(sizeof(qsizetype)) * (step.removed.size() + step.inserted.size())
+               + qsizetype(sizeof(std::pair<qint32, qint32>)) * qsizetype(step.moves.size())
                + qsizetype(2 * sizeof(qsizetype)) * qsizetype(step.before.runs.size() + step.after.runs.size());
     };
     for (const Step &step : undoSteps)

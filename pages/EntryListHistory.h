@@ -8,14 +8,20 @@
 
 // The changes made to one list while the program runs, to take back and make
 // again. A step keeps only what changed: the one run of entries that differs
-// between before and after, and the selection on both sides as runs of
-// selected entries, so a long list with many small changes holds no copies of
-// itself.
+// between before and after (or, for a new order of the same entries, the
+// places whose entry changed and where each came from), and the selection on
+// both sides as runs of selected entries, so a long list with many small
+// changes holds no copies of itself.
 class EntryListHistory {
 public:
     // Notes a change; a new change drops what was taken back. Nothing is noted
     // when the entries did not change.
     void record(const EntryListState &before, const EntryListState &after);
+    // The same for a new order of the entries, which keeps no entry's text.
+    void record(const EntryListState &before, const Reordering &after);
+
+    // Forgets every step, as when the list is replaced as a whole.
+    void clear();
 
     bool canUndo() const { return !undoSteps.empty(); }
     bool canRedo() const { return !redoSteps.empty(); }
@@ -36,13 +42,18 @@ private:
         qsizetype begin = 0;
         EntryArray removed;  // the run as it was before
         EntryArray inserted; // the run as it is after
+        // For a new order instead: each place whose entry changed, and the
+        // place before of the entry that came there.
+        std::vector<std::pair<qint32, qint32>> moves;
         Selection before;
         Selection after;
     };
 
-    static Selection selectionOf(const EntryListState &list);
-    static EntryListState apply(const EntryListState &now, qsizetype begin, qsizetype replaced,
-                                const EntryArray &run, const Selection &selection);
+    static Selection selectionOf(const std::vector<bool> &selected, qsizetype current);
+    static EntryListState replaced(const EntryListState &now, qsizetype begin, qsizetype count,
+                                   const EntryArray &run, const Selection &selection);
+    static EntryListState reordered(const EntryListState &now, const Step &step, bool forward);
+    void push(Step step);
 
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;

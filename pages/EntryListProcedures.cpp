@@ -39,9 +39,20 @@ std::vector<qsizetype> identityOrder(size_t count)
     return order;
 }
 
+// The list's own order, flags and current item: nothing moves.
+Reordering unchanged(const EntryListState &list)
+{
+    return {identityOrder(list.selected.size()), list.selected, list.current};
+}
+
 } // namespace
 
 namespace EntryListProcedures {
+
+EntryListState reordered(const EntryListState &list, const Reordering &reordering)
+{
+    return rebuilt(list, reordering.order, reordering.selected, reordering.current);
+}
 
 EntryListState deleteSelected(const EntryListState &list)
 {
@@ -62,32 +73,42 @@ EntryListState deleteSelected(const EntryListState &list)
     return rebuilt(list, order, std::move(selected), current);
 }
 
-EntryListState moveUp(const EntryListState &list)
+Reordering moveUpOrder(const EntryListState &list)
 {
     const size_t count = list.selected.size();
     if (count < 2 || list.selected.front())
-        return list;
+        return unchanged(list);
     std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
     qsizetype current = list.current;
     for (size_t i = 1; i < count; ++i)
         if (selected[i])
             trade(order, selected, current, i, i - 1);
-    return rebuilt(list, order, std::move(selected), current);
+    return {std::move(order), std::move(selected), current};
 }
 
-EntryListState moveDown(const EntryListState &list)
+EntryListState moveUp(const EntryListState &list)
+{
+    return reordered(list, moveUpOrder(list));
+}
+
+Reordering moveDownOrder(const EntryListState &list)
 {
     const size_t count = list.selected.size();
     if (count < 2 || list.selected.back())
-        return list;
+        return unchanged(list);
     std::vector<qsizetype> order = identityOrder(count);
     std::vector<bool> selected = list.selected;
     qsizetype current = list.current;
     for (size_t i = count - 1; i-- > 0;)
         if (selected[i])
             trade(order, selected, current, i, i + 1);
-    return rebuilt(list, order, std::move(selected), current);
+    return {std::move(order), std::move(selected), current};
+}
+
+EntryListState moveDown(const EntryListState &list)
+{
+    return reordered(list, moveDownOrder(list));
 }
 
 EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index, QByteArrayView entry)
@@ -107,7 +128,7 @@ EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index,
     return result;
 }
 
-EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
+Reordering moveSelectedToOrder(const EntryListState &list, qsizetype row)
 {
     const auto count = static_cast<qsizetype>(list.selected.size());
     std::vector<qsizetype> before;
@@ -116,7 +137,7 @@ EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
     for (qsizetype i = 0; i < count; ++i)
         (list.selected[static_cast<size_t>(i)] ? block : i < row ? before : after).push_back(i);
     if (block.empty())
-        return list;
+        return unchanged(list);
 
     std::vector<qsizetype> order = std::move(before);
     const auto blockStart = static_cast<qsizetype>(order.size());
@@ -128,7 +149,12 @@ EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
     for (size_t k = 0; k < block.size(); ++k)
         if (block[k] == list.current)
             current = blockStart + static_cast<qsizetype>(k);
-    return rebuilt(list, order, std::move(selected), current);
+    return {std::move(order), std::move(selected), current};
+}
+
+EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
+{
+    return reordered(list, moveSelectedToOrder(list, row));
 }
 
 EntryListState appendEntries(const EntryListState &list, const EntryArray &entries)

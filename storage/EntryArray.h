@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <vector>
@@ -47,6 +48,13 @@ public:
     }
 
     qsizetype totalBytes() const { return m_bytes.size(); }
+
+    // A hash of the entries and where each ends, in one pass over two blocks.
+    size_t hash(size_t seed = 0) const
+    {
+        seed = qHashBits(m_bytes.constData(), size_t(m_bytes.size()), seed);
+        return qHashBits(m_ends.data(), m_ends.size() * sizeof(qsizetype), seed);
+    }
 
     friend bool operator==(const EntryArray &a, const EntryArray &b)
     {

@@ -44,13 +44,9 @@ StateFileGuard::Fingerprint StateFileGuard::fingerprint(const QByteArray &bytes)
     return {bytes.size(), qHash(QByteArrayView(bytes))};
 }
 
-// Each entry's length goes in too, so that entries split differently differ.
 StateFileGuard::Fingerprint StateFileGuard::fingerprint(const EntryArray &entries)
 {
-    size_t hash = 0;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        hash = qHash(entries.at(i), qHash(entries.at(i).size(), hash));
-    return {entries.size(), hash};
+    return {entries.size(), entries.hash()};
 }
 
 void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes)

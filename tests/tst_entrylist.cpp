@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "EntryListHistory.h"
 #include "EntryListProcedures.h"
 
 #include <QTest>
@@ -44,6 +45,13 @@ private slots:
     void editReplacesAndSelectsNext();
     void joinsSelectedWithCrLf_data();
     void joinsSelectedWithCrLf();
+    void dragMovesTheSelectedBlock_data();
+    void dragMovesTheSelectedBlock();
+    void appendLeavesSelectionAndCurrent();
+    void undoAndRedoEveryKindOfChange_data();
+    void undoAndRedoEveryKindOfChange();
+    void historyTakesBackStepsInOrder();
+    void historyHoldsOnlyWhatChanged();
 };
 
 void EntryListTest::procedures_data()
@@ -146,6 +154,161 @@ void EntryListTest::joinsSelectedWithCrLf()
     QFETCH(QByteArray, selected);
     QFETCH(QByteArray, joined);
     QCOMPARE(EntryListProcedures::joinSelected(listOf("ABCDE", selected)), joined);
+}
+
+void EntryListTest::dragMovesTheSelectedBlock_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("resultEntries");
+    QTest::addColumn<QByteArray>("resultSelected");
+    QTest::addColumn<int>("resultCurrent");
+
+    QTest::newRow("one down past two") << QByteArray("B") << 1 << 4 << QByteArray("ACDBE") << QByteArray("B") << 3;
+    QTest::newRow("one to the end") << QByteArray("B") << 1 << 5 << QByteArray("ACDEB") << QByteArray("B") << 4;
+    QTest::newRow("one to the top") << QByteArray("D") << 3 << 0 << QByteArray("DABCE") << QByteArray("D") << 0;
+    QTest::newRow("scattered, dropped on one of them")
+        << QByteArray("BD") << 3 << 3 << QByteArray("ACBDE") << QByteArray("BD") << 3;
+    QTest::newRow("scattered, to the top") << QByteArray("BE") << 4 << 0 << QByteArray("BEACD") << QByteArray("BE") << 1;
+    QTest::newRow("dropped on itself") << QByteArray("B") << 1 << 1 << QByteArray("ABCDE") << QByteArray("B") << 1;
+    QTest::newRow("dropped just below itself") << QByteArray("B") << 1 << 2 << QByteArray("ABCDE") << QByteArray("B") << 1;
+    QTest::newRow("current not among them: the first of them")
+        << QByteArray("BD") << 0 << 5 << QByteArray("ACEBD") << QByteArray("BD") << 3;
+    QTest::newRow("all selected") << QByteArray("ABCDE") << 2 << 0 << QByteArray("ABCDE") << QByteArray("ABCDE") << 2;
+    QTest::newRow("none selected") << QByteArray() << 2 << 0 << QByteArray("ABCDE") << QByteArray() << 2;
+}
+
+void EntryListTest::dragMovesTheSelectedBlock()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(int, current);
+    QFETCH(int, row);
+    QFETCH(QByteArray, resultEntries);
+    QFETCH(QByteArray, resultSelected);
+    QFETCH(int, resultCurrent);
+
+    EntryListState list = listOf("ABCDE", selected);
+    list.current = current;
+    const EntryListState result = EntryListProcedures::moveSelectedTo(list, row);
+    QCOMPARE(lettersOf(result), resultEntries);
+    QCOMPARE(selectedOf(result), resultSelected);
+    QCOMPARE(result.current, resultCurrent);
+}
+
+void EntryListTest::appendLeavesSelectionAndCurrent()
+{
+    EntryListState list = listOf("ABC", "B");
+    list.current = 1;
+    EntryArray more;
+    more.append("X");
+    more.append("Y");
+    const EntryListState result = EntryListProcedures::appendEntries(list, more);
+    QCOMPARE(lettersOf(result), QByteArray("ABCXY"));
+    QCOMPARE(selectedOf(result), QByteArray("B"));
+    QCOMPARE(result.current, 1);
+}
+
+// Every kind of change, taken back and made again: entries, selection and
+// current item come back as they were on each side.
+void EntryListTest::undoAndRedoEveryKindOfChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"add", "paste", "edit", "delete", "up", "down", "drag", "delete all"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void EntryListTest::undoAndRedoEveryKindOfChange()
+{
+    QFETCH(QString, change);
+    using namespace EntryListProcedures;
+    EntryListState start = listOf("ABCDE", change == "delete all" ? "ABCDE" : "BD");
+    start.current = 3;
+    EntryArray added;
+    added.append("X");
+    if (change == "paste")
+        added.append("Y");
+    // Moves are noted as a new order of the same entries, as the lists do.
+    EntryListHistory history;
+    EntryListState after;
+    if (change == "up" || change == "down" || change == "drag") {
+        const Reordering order = change == "up"     ? moveUpOrder(start)
+                                 : change == "down" ? moveDownOrder(start)
+                                                    : moveSelectedToOrder(start, 0);
+        after = reordered(start, order);
+        history.record(start, order);
+    } else {
+        after = change == "add" || change == "paste" ? appendEntries(start, added)
+                : change == "edit"                   ? replaceAndSelectNext(start, 3, "X")
+                                                     : deleteSelected(start);
+        history.record(start, after);
+    }
+    QVERIFY(history.canUndo());
+    const EntryListState undone = history.undo(after);
+    QCOMPARE(lettersOf(undone), lettersOf(start));
+    QCOMPARE(undone.selected, start.selected);
+    QCOMPARE(undone.current, start.current);
+    QVERIFY(!history.canUndo());
+    const EntryListState redone = history.redo(undone);
+    QCOMPARE(lettersOf(redone), lettersOf(after));
+    QCOMPARE(redone.selected, after.selected);
+    QCOMPARE(redone.current, after.current);
+    QVERIFY(!history.canRedo());
+}
+
+void EntryListTest::historyTakesBackStepsInOrder()
+{
+    EntryListHistory history;
+    EntryListState list = listOf("ABC", "B");
+    list.current = 1;
+    const EntryListState moved = EntryListProcedures::moveUp(list);        // BAC
+    history.record(list, moved);
+    const EntryListState deleted = EntryListProcedures::deleteSelected(moved); // AC
+    history.record(moved, deleted);
+    // A change that changes no entry is no step.
+    history.record(deleted, deleted);
+
+    EntryListState now = history.undo(deleted);
+    QCOMPARE(lettersOf(now), QByteArray("BAC"));
+    QCOMPARE(selectedOf(now), QByteArray("B"));
+    now = history.undo(now);
+    QCOMPARE(lettersOf(now), QByteArray("ABC"));
+    QVERIFY(!history.canUndo());
+    now = history.redo(now);
+    QCOMPARE(lettersOf(now), QByteArray("BAC"));
+    // A new change drops what was taken back.
+    history.record(now, EntryListProcedures::moveDown(now));
+    QVERIFY(!history.canRedo());
+    QVERIFY(history.canUndo());
+}
+
+// A long list changed a hundred times a little, by moves and by edits: the
+// history holds the few entries that changed, not a copy of the list per step.
+void EntryListTest::historyHoldsOnlyWhatChanged()
+{
+    EntryListState list;
+    for (int i = 0; i < 100000; ++i) {
+        list.entries.append(QByteArray::number(i).rightJustified(20, '0'));
+        list.selected.push_back(i == 50000);
+    }
+    list.current = 50000;
+    const EntryListState first = list;
+    const qsizetype listBytes = list.entries.totalBytes();
+    EntryListHistory history;
+    for (int step = 0; step < 50; ++step) {
+        const Reordering order = EntryListProcedures::moveUpOrder(list);
+        history.record(list, order);
+        list = EntryListProcedures::reordered(list, order);
+        EntryListState edited = EntryListProcedures::replaceAndSelectNext(list, 10, QByteArray::number(step));
+        history.record(list, edited);
+        list = std::move(edited);
+    }
+    QVERIFY2(history.storedBytes() < listBytes / 100, qPrintable(QString::number(history.storedBytes())));
+    while (history.canUndo())
+        list = history.undo(list);
+    QVERIFY(list.entries == first.entries);
+    QCOMPARE(list.selected, first.selected);
+    QCOMPARE(list.current, 50000);
 }
 
 QTEST_APPLESS_MAIN(EntryListTest)

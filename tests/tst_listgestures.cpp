@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: MIT
+#include "EntryListModel.h"
+#include "FakeDialogs.h"
+#include "ShortTextEditor.h"
+#include "StateFilesOnDisk.h"
+#include "TEntryListBox.h"
+#include "TMainForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Stands in for the short-text editor: each showing "types" the next text
+// and confirms it.
+struct ConfirmingEditor : ShortTextEditor {
+    void setText(const QByteArray &text) override { memo = text; }
+    QByteArray text() const override { return memo; }
+    ModalResult showModal() override
+    {
+        memo = typed.value(shown++, memo);
+        return Confirm;
+    }
+    QByteArray memo;
+    QByteArrayList typed;
+    int shown = 0;
+};
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+// What the lists offer beyond the design's buttons, on the real main window:
+// keys, double-click, drop, undo and redo, paste, the right-click menu.
+class ListGesturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void keysRunThePagesHandlers_data();
+    void keysRunThePagesHandlers();
+    void everyChangeIsTakenBackAndMadeAgain_data();
+    void everyChangeIsTakenBackAndMadeAgain();
+    void listReplacedFromOutsideLeavesNothingToTakeBack();
+    void pasteRefusesWhatCodePage932CannotHold_data();
+    void pasteRefusesWhatCodePage932CannotHold();
+    void doubleClickCopiesTheEntryAlone_data();
+    void doubleClickCopiesTheEntryAlone();
+    void rightClickMenuShowsTheActionsAndTheirKeys();
+    void controlsWithoutCaptionHaveAccessibleNames();
+
+private:
+    TEntryListBox *list(int page) const
+    {
+        return form->findChild<TEntryListBox *>(QStringLiteral("ListBox%1").arg(page + 1));
+    }
+    EntryListModel *model(int page) const { return static_cast<EntryListModel *>(list(page)->model()); }
+    // The list of the page, on show, holding A B C with B selected and current.
+    void prepare(int page);
+    QStringList rows(int page) const;
+    QString selected(int page) const;
+    void press(int page, const Key &key);
+
+    QTemporaryDir dir;
+    QString previousDir;
+    std::unique_ptr<FakeDialogs> dialogs;
+    std::unique_ptr<StateFilesOnDisk> stateFiles;
+    std::unique_ptr<TMainForm> form;
+    ConfirmingEditor editor;
+};
+
+void ListGesturesTest::init()
+{
+    previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    dialogs = std::make_unique<FakeDialogs>();
+    stateFiles = std::make_unique<StateFilesOnDisk>();
+    form = std::make_unique<TMainForm>(*stateFiles);
+    dialogs->exceptions.clear(); // no state files here
+    editor = ConfirmingEditor();
+    form->setEditForm(editor);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void ListGesturesTest::cleanup()
+{
+    form.reset();
+    stateFiles.reset();
+    dialogs.reset();
+    QDir::setCurrent(previousDir);
+}
+
+void ListGesturesTest::prepare(int page)
+{
+    form->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(page);
+    EntryArray entries;
+    for (const char *text : {"A", "B", "C"})
+        entries.append(text);
+    model(page)->setEntries(std::move(entries));
+    TEntryListBox *view = list(page);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model(page)->index(1, 0)).center());
+    QTRY_VERIFY(view->hasFocus());
+}
+
+QStringList ListGesturesTest::rows(int page) const
+{
+    QStringList texts;
+    for (int row = 0; row < model(page)->rowCount(); ++row)
+        texts << model(page)->index(row, 0).data().toString();
+    return texts;
+}
+
+QString ListGesturesTest::selected(int page) const
+{
+    QString letters;
+    for (int row = 0; row < model(page)->rowCount(); ++row)
+        if (list(page)->selectionModel()->isSelected(model(page)->index(row, 0)))
+            letters += model(page)->index(row, 0).data().toString();
+    return letters;
+}
+
+void ListGesturesTest::press(int page, const Key &key)
+{
+    QTest::keyClick(list(page), Qt::Key(key.key), key.modifiers);
+}
+
+void ListGesturesTest::keysRunThePagesHandlers_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Key>("key");
+    QTest::addColumn<QByteArrayList>("typed");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("asked");
+
+    const QStringList abc{"A", "B", "C"};
+    const QString deleteQuestion = QStringLiteral("選択項目を削除します。\nよろしいですか？");
+    for (const int page : {0, 1}) {
+        const QByteArray p = QByteArray("page ") + QByteArray::number(page + 1) + ": ";
+        QTest::newRow(p + "Insert adds") << page << Key{Qt::Key_Insert, {}} << QByteArrayList{"D"} << ""
+                                         << QStringList{"A", "B", "C", "D"} << "B" << "" << "文字列の入力";
+        QTest::newRow(p + "F2 edits the current entry") << page << Key{Qt::Key_F2, {}} << QByteArrayList{"X"} << ""
+                                                         << QStringList{"A", "X", "C"} << "C" << "" << "文字列の更新";
+        QTest::newRow(p + "Delete asks, Yes deletes") << page << Key{Qt::Key_Delete, {}} << QByteArrayList{"yes"} << ""
+                                                       << QStringList{"A", "C"} << "" << "" << deleteQuestion;
+        QTest::newRow(p + "Delete asks, No keeps") << page << Key{Qt::Key_Delete, {}} << QByteArrayList{} << ""
+                                                    << abc << "B" << "" << deleteQuestion;
+        QTest::newRow(p + "Ctrl+C copies") << page << Key{Qt::Key_C, Qt::ControlModifier} << QByteArrayList{} << ""
+                                           << abc << "B" << "B" << "";
+        QTest::newRow(p + "Alt+Up moves up") << page << Key{Qt::Key_Up, Qt::AltModifier} << QByteArrayList{} << ""
+                                             << QStringList{"B", "A", "C"} << "B" << "" << "";
+        QTest::newRow(p + "Alt+Down moves down") << page << Key{Qt::Key_Down, Qt::AltModifier} << QByteArrayList{}
+                                                 << "" << QStringList{"A", "C", "B"} << "B" << "" << "";
+        QTest::newRow(p + "Ctrl+A selects all") << page << Key{Qt::Key_A, Qt::ControlModifier} << QByteArrayList{}
+                                                << "" << abc << "ABC" << "" << "";
+        QTest::newRow(p + "Ctrl+V adds each line") << page << Key{Qt::Key_V, Qt::ControlModifier} << QByteArrayList{}
+                                                   << "P\r\n\nQ\n" << QStringList{"A", "B", "C", "P", "Q"} << "B"
+                                                   << "P\r\n\nQ\n" << "";
+    }
+    QTest::newRow("page 3: Insert opens the editor") << 2 << Key{Qt::Key_Insert, {}} << QByteArrayList{"D\r\nE"} << ""
+                                                     << QStringList{"A", "B", "C", "D ⏎ E"} << "B" << "" << "";
+    QTest::newRow("page 3: F2 edits in the editor") << 2 << Key{Qt::Key_F2, {}} << QByteArrayList{"X"} << ""
+                                                    << QStringList{"A", "X", "C"} << "C" << "" << "";
+    QTest::newRow("page 3: Delete asks") << 2 << Key{Qt::Key_Delete, {}} << QByteArrayList{"yes"} << ""
+                                         << QStringList{"A", "C"} << "" << "" << deleteQuestion;
+    QTest::newRow("page 3: Ctrl+C copies the preview") << 2 << Key{Qt::Key_C, Qt::ControlModifier} << QByteArrayList{}
+                                                       << "" << abc << "B" << "B" << "";
+    QTest::newRow("page 3: Ctrl+V adds the text as one") << 2 << Key{Qt::Key_V, Qt::ControlModifier}
+                                                         << QByteArrayList{} << "P\nQ" << QStringList{"A", "B", "C", "P ⏎ Q"}
+                                                         << "B" << "P\nQ" << "";
+}
+
+void ListGesturesTest::keysRunThePagesHandlers()
+{
+    QFETCH(int, page);
+    QFETCH(Key, key);
+    QFETCH(QByteArrayList, typed);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(QString, selectedAfter);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, asked);
+
+    prepare(page);
+    // "yes" answers the question; anything else is typed into the dialog or the editor.
+    if (typed == QByteArrayList{"yes"})
+        dialogs->answers = {Dialogs::Answer::Yes};
+    else
+        dialogs->typedTexts = editor.typed = typed;
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    press(page, key);
+    QCOMPARE(rows(page), rowsAfter);
+    QCOMPARE(selected(page), selectedAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    const QString question = dialogs->questions.isEmpty() ? QString() : dialogs->questions.first().text;
+    const QString input = dialogs->inputs.isEmpty() ? QString() : dialogs->inputs.first().title;
+    QCOMPARE(question.isEmpty() ? input : question, asked);
+}
+
+// Each kind of change by its key, then Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y: the
+// list, its selection and page 3's preview come back as they were.
+void ListGesturesTest::everyChangeIsTakenBackAndMadeAgain_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("change");
+    for (const int page : {0, 2})
+        for (const char *change : {"add", "edit", "delete", "up", "down", "drag", "paste"})
+            QTest::addRow("page %d: %s", page + 1, change) << page << QString::fromLatin1(change);
+}
+
+void ListGesturesTest::everyChangeIsTakenBackAndMadeAgain()
+{
+    QFETCH(int, page);
+    QFETCH(QString, change);
+    prepare(page);
+    auto *preview = form->findChild<QPlainTextEdit *>("Memo1");
+    const QStringList before = rows(page);
+    const QString selectedBefore = selected(page);
+    const QString previewBefore = preview->toPlainText();
+
+    editor.typed = {"X"};
+    dialogs->typedTexts = {"X"};
+    dialogs->answers = {Dialogs::Answer::Yes};
+    QGuiApplication::clipboard()->setText(QStringLiteral("P\nQ"));
+    if (change == "add")
+        press(page, {Qt::Key_Insert, {}});
+    else if (change == "edit")
+        press(page, {Qt::Key_F2, {}});
+    else if (change == "delete")
+        press(page, {Qt::Key_Delete, {}});
+    else if (change == "up")
+        press(page, {Qt::Key_Up, Qt::AltModifier});
+    else if (change == "down")
+        press(page, {Qt::Key_Down, Qt::AltModifier});
+    else if (change == "drag")
+        emit list(page)->entriesDropped(3);
+    else
+        press(page, {Qt::Key_V, Qt::ControlModifier});
+    const QStringList after = rows(page);
+    const QString selectedAfter = selected(page);
+    QVERIFY(after != before);
+
+    press(page, {Qt::Key_Z, Qt::ControlModifier});
+    QCOMPARE(rows(page), before);
+    QCOMPARE(selected(page), selectedBefore);
+    QCOMPARE(list(page)->currentIndex().row(), 1);
+    QCOMPARE(preview->toPlainText(), previewBefore);
+    press(page, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
+    QCOMPARE(rows(page), after);
+    QCOMPARE(selected(page), selectedAfter);
+    press(page, {Qt::Key_Z, Qt::ControlModifier});
+    press(page, {Qt::Key_Y, Qt::ControlModifier});
+    QCOMPARE(rows(page), after);
+    // Nothing more to take back than the one change.
+    press(page, {Qt::Key_Z, Qt::ControlModifier});
+    press(page, {Qt::Key_Z, Qt::ControlModifier});
+    QCOMPARE(rows(page), before);
+}
+
+// As a load does: steps noted for the old entries must not touch the new ones.
+void ListGesturesTest::listReplacedFromOutsideLeavesNothingToTakeBack()
+{
+    prepare(0);
+    press(0, {Qt::Key_Up, Qt::AltModifier});
+    EntryArray entries;
+    entries.append("X");
+    entries.append("Y");
+    model(0)->setEntries(std::move(entries));
+    press(0, {Qt::Key_Z, Qt::ControlModifier});
+    QCOMPARE(rows(0), (QStringList{"X", "Y"}));
+}
+
+void ListGesturesTest::pasteRefusesWhatCodePage932CannotHold_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 1") << 0;
+    QTest::newRow("page 2") << 1;
+    QTest::newRow("page 3") << 2;
+}
+
+// One line that code page 932 cannot hold refuses the whole paste, with the
+// message that names the character; nothing is added, nothing to take back.
+void ListGesturesTest::pasteRefusesWhatCodePage932CannotHold()
+{
+    QFETCH(int, page);
+    prepare(page);
+    QGuiApplication::clipboard()->setText(QStringLiteral("P\nx😀y\nQ"));
+    press(page, {Qt::Key_V, Qt::ControlModifier});
+    QCOMPARE(rows(page), (QStringList{"A", "B", "C"}));
+    QCOMPARE(dialogs->notices.size(), 1);
+    QCOMPARE(dialogs->notices.first().first, Dialogs::Notice::Caution);
+    QVERIFY(dialogs->notices.first().second.contains(QStringLiteral("😀")));
+    press(page, {Qt::Key_Z, Qt::ControlModifier});
+    QCOMPARE(rows(page), (QStringList{"A", "B", "C"}));
+}
+
+void ListGesturesTest::doubleClickCopiesTheEntryAlone_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 1") << 0;
+    QTest::newRow("page 2") << 1;
+    QTest::newRow("page 3, the preview of that entry") << 2;
+}
+
+void ListGesturesTest::doubleClickCopiesTheEntryAlone()
+{
+    QFETCH(int, page);
+    prepare(page);
+    TEntryListBox *view = list(page);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view->visualRect(model(page)->index(0, 0)).center());
+    QCOMPARE(selected(page), QStringLiteral("AB"));
+    const QPoint third = view->visualRect(model(page)->index(2, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("C"));
+    QCOMPARE(selected(page), QStringLiteral("C"));
+    QCOMPARE(view->currentIndex().row(), 2);
+    if (page == 2)
+        QCOMPARE(form->findChild<QPlainTextEdit *>("Memo1")->toPlainText(), QStringLiteral("C"));
+}
+
+void ListGesturesTest::rightClickMenuShowsTheActionsAndTheirKeys()
+{
+    for (int page = 0; page < 3; ++page) {
+        TEntryListBox *view = list(page);
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList shown;
+        for (const QAction *action : view->actions())
+            if (!action->isSeparator())
+                shown << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+        QCOMPARE(shown, (QStringList{"追加(&A)\tIns", "編集(&E)\tF2", "削除(&D)\tDel", "クリップボードへ(&C)\tCtrl+C",
+                                     "上へ(&U)\tAlt+Up", "下へ(&N)\tAlt+Down", "元に戻す(&Z)\tCtrl+Z",
+                                     "やり直し(&Y)\tCtrl+Shift+Z", "貼り付け(&V)\tCtrl+V", "すべて選択(&L)\tCtrl+A"}));
+    }
+}
+
+void ListGesturesTest::controlsWithoutCaptionHaveAccessibleNames()
+{
+    QStringList names;
+    for (const char *control : {"ListBox1", "ListBox2", "ListBox3", "Memo1", "ComboBox1", "ComboBox2", "ComboBox3",
+                                "ListBox4", "MonthList", "YearUpDown", "CCalendar1"}) {
+        const QWidget *widget = form->findChild<QWidget *>(QLatin1String(control));
+        QVERIFY2(widget && !widget->accessibleName().isEmpty(), control);
+        names << widget->accessibleName();
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 11);
+}
+
+QTEST_MAIN(ListGesturesTest)
+#include "tst_listgestures.moc"
