@@ -12,7 +12,10 @@ TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent), tabStrip(new T
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is on
     // them: lists and drop-down lists would otherwise take the keys to
     // search their items.
-    const auto turn = [this](int step) { setCurrentIndex((currentIndex() + step + count()) % count()); };
+    const auto turn = [this](int step) {
+        if (count() > 0)
+            setCurrentIndex((currentIndex() + step + count()) % count());
+    };
     new QShortcut(QKeySequence::NextChild, this, this, [turn] { turn(1); }, Qt::WidgetWithChildrenShortcut);
     new QShortcut(QKeySequence::PreviousChild, this, this, [turn] { turn(-1); }, Qt::WidgetWithChildrenShortcut);
 }

@@ -63,20 +63,25 @@ QSize TabStrip::minimumSizeHint() const
     return {widest, rowHeight()};
 }
 
+QRect TabStrip::rectOf(const TabPlace &place) const
+{
+    return {place.left, place.row * rowHeight(), place.width, rowHeight()};
+}
+
 QRect TabStrip::placeOf(int index) const
 {
     const TabRows rows = rowsFor(width());
     if (index < 0 || size_t(index) >= rows.tabs.size())
         return {};
-    const TabPlace &place = rows.tabs[size_t(index)];
-    return {place.left, place.row * rowHeight(), place.width, rowHeight()};
+    return rectOf(rows.tabs[size_t(index)]);
 }
 
 int TabStrip::tabUnder(QPoint point) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (placeOf(i).contains(point))
-            return i;
+    const TabRows rows = rowsFor(width());
+    for (size_t i = 0; i < rows.tabs.size(); ++i)
+        if (rectOf(rows.tabs[i]).contains(point))
+            return int(i);
     return -1;
 }
 
@@ -108,12 +113,11 @@ void TabStrip::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     const TabRows rows = rowsFor(width());
-    const int height = rowHeight();
     const auto option = [&](int index) {
         QStyleOptionTab tab;
         initStyleOption(&tab, index);
         const TabPlace &place = rows.tabs[size_t(index)];
-        tab.rect = QRect(place.left, place.row * height, place.width, height);
+        tab.rect = rectOf(place);
         const bool first = index == 0 || rows.tabs[size_t(index - 1)].row != place.row;
         const bool last = index == count() - 1 || rows.tabs[size_t(index + 1)].row != place.row;
         tab.position = first && last ? QStyleOptionTab::OnlyOneTab

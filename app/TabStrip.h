@@ -39,6 +39,7 @@ protected:
 
 private:
     int rowHeight() const;
+    QRect rectOf(const TabPlace &place) const;
     int availableWidth() const;
     void setHovered(int index);
 

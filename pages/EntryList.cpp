@@ -60,18 +60,8 @@ void EntryList::apply(EntryListState state)
         model.rewriteEntries(std::move(state.entries));
 
     QItemSelection selection;
-    const size_t rows = state.selected.size();
-    for (size_t first = 0; first < rows;) {
-        if (!state.selected[first]) {
-            ++first;
-            continue;
-        }
-        size_t last = first;
-        while (last + 1 < rows && state.selected[last + 1])
-            ++last;
+    for (const auto &[first, last] : selectedRuns(state.selected))
         selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
-        first = last + 1;
-    }
     QItemSelectionModel &selectionModel = *view.selectionModel();
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
@@ -96,8 +86,7 @@ void EntryList::append(const EntryArray &entries)
 {
     if (entries.isEmpty())
         return;
-    const EntryListState before = state();
-    history.record(before, EntryListProcedures::appendEntries(before, entries));
+    history.recordAppend(state(), entries);
     const QScopedValueRollback<bool> own(changing, true);
     model.append(entries);
     view.scrollTo(model.index(static_cast<int>(count() - 1)));

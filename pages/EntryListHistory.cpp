@@ -19,18 +19,7 @@ EntryArray slice(const EntryArray &entries, qsizetype begin, qsizetype end)
 
 EntryListHistory::Selection EntryListHistory::selectionOf(const std::vector<bool> &selected, qsizetype current)
 {
-    Selection selection;
-    selection.current = current;
-    const auto count = static_cast<qsizetype>(selected.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!selected[static_cast<size_t>(i)])
-            continue;
-        if (!selection.runs.empty() && selection.runs.back().second == i - 1)
-            selection.runs.back().second = i;
-        else
-            selection.runs.emplace_back(i, i);
-    }
-    return selection;
+    return {selectedRuns(selected), current};
 }
 
 void EntryListHistory::record(const EntryListState &before, const EntryListState &after)
@@ -50,6 +39,14 @@ void EntryListHistory::record(const EntryListState &before, const EntryListState
         return;
     push({begin, slice(a, begin, endA), slice(b, begin, endB), {}, selectionOf(before.selected, before.current),
           selectionOf(after.selected, after.current)});
+}
+
+void EntryListHistory::recordAppend(const EntryListState &before, const EntryArray &entries)
+{
+    if (entries.isEmpty())
+        return;
+    const Selection unchanged = selectionOf(before.selected, before.current);
+    push({before.entries.size(), {}, entries, {}, unchanged, unchanged});
 }
 
 void EntryListHistory::record(const EntryListState &before, const Reordering &after)

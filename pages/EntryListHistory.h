@@ -19,6 +19,8 @@ public:
     void record(const EntryListState &before, const EntryListState &after);
     // The same for a new order of the entries, which keeps no entry's text.
     void record(const EntryListState &before, const Reordering &after);
+    // The same for entries appended, selection and current item unchanged.
+    void recordAppend(const EntryListState &before, const EntryArray &entries);
 
     // Forgets every step, as when the list is replaced as a whole.
     void clear();

@@ -47,6 +47,21 @@ Reordering unchanged(const EntryListState &list)
 
 } // namespace
 
+std::vector<std::pair<qsizetype, qsizetype>> selectedRuns(const std::vector<bool> &selected)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> runs;
+    const auto count = static_cast<qsizetype>(selected.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!selected[static_cast<size_t>(i)])
+            continue;
+        if (!runs.empty() && runs.back().second == i - 1)
+            runs.back().second = i;
+        else
+            runs.emplace_back(i, i);
+    }
+    return runs;
+}
+
 namespace EntryListProcedures {
 
 EntryListState reordered(const EntryListState &list, const Reordering &reordering)
@@ -155,19 +170,6 @@ Reordering moveSelectedToOrder(const EntryListState &list, qsizetype row)
 EntryListState moveSelectedTo(const EntryListState &list, qsizetype row)
 {
     return reordered(list, moveSelectedToOrder(list, row));
-}
-
-EntryListState appendEntries(const EntryListState &list, const EntryArray &entries)
-{
-    EntryListState result;
-    result.current = list.current;
-    result.entries = list.entries;
-    result.entries.reserve(list.entries.size() + entries.size(), list.entries.totalBytes() + entries.totalBytes());
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        result.entries.append(entries.at(i));
-    result.selected = list.selected;
-    result.selected.resize(list.selected.size() + static_cast<size_t>(entries.size()), false);
-    return result;
 }
 
 QByteArray joinSelected(const EntryListState &list)

@@ -3,6 +3,7 @@
 
 #include "EntryArray.h"
 
+#include <utility>
 #include <vector>
 
 // An Entry list's texts with their selection flags and the current item.
@@ -19,6 +20,9 @@ struct Reordering {
     std::vector<bool> selected;
     qsizetype current = -1;
 };
+
+// The runs of selected entries, first and last of each, in list order.
+std::vector<std::pair<qsizetype, qsizetype>> selectedRuns(const std::vector<bool> &selected);
 
 // The list procedures shared by the list pages. Each computes its result in
 // one pass, as the step-by-step walks over the list would leave it.
@@ -54,9 +58,6 @@ EntryListState replaceAndSelectNext(const EntryListState &list, qsizetype index,
 // first of them otherwise. Nothing changes when none is selected.
 Reordering moveSelectedToOrder(const EntryListState &list, qsizetype row);
 EntryListState moveSelectedTo(const EntryListState &list, qsizetype row);
-
-// The entries come last, unselected; the rest stays as it is.
-EntryListState appendEntries(const EntryListState &list, const EntryArray &entries);
 
 // The selected entries in list order, joined by CR LF.
 QByteArray joinSelected(const EntryListState &list);

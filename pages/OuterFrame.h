@@ -33,8 +33,6 @@ public:
     // The outer bounds of the normal state: as they were set while the window
     // was never framed in the normal state, as the window has them otherwise.
     QRect normalBounds() const;
-    // The frame of the normal state, as last seen.
-    QMargins frame() const { return normalFrame; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

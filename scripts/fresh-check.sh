@@ -16,6 +16,11 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "make fresh-check needs root: it builds a Debian system with debootstrap and mounts into it." >&2
   exit 1
 fi
+# Its own mount namespace, private: nothing mounted here reaches the machine's
+# /dev or anything else, and every mount goes when the check ends, however.
+if [ -z "${FRESH_CHECK_OWN_MOUNTS:-}" ]; then
+  FRESH_CHECK_OWN_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
+fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 target=$(mktemp -d /var/tmp/pokerotto-fresh.XXXXXX)

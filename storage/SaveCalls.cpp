@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "SaveCalls.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
 
 #include <unistd.h>
 
@@ -25,6 +28,19 @@ int SaveCalls::fsync(const QString &, int fd)
 int SaveCalls::rename(const QString &, const QByteArray &from, const QByteArray &to)
 {
     return std::rename(from.constData(), to.constData());
+}
+
+int SaveCalls::renameNew(const QString &, const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system without the flag: a hard link is made only where no file is.
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
 }
 
 SaveCalls &SaveCalls::current()

@@ -19,6 +19,8 @@ public:
     virtual int fsync(const QString &target, int fd);
     // As rename(2).
     virtual int rename(const QString &target, const QByteArray &from, const QByteArray &to);
+    // As rename(2), but failing with EEXIST instead of replacing a file.
+    virtual int renameNew(const QString &target, const QByteArray &from, const QByteArray &to);
 
     static SaveCalls &current();
     // nullptr returns to the system's calls.

@@ -21,16 +21,18 @@ namespace StateFile {
 
 namespace {
 
-enum class WriteResult { Written, NotCreated, ShortWrite };
+enum class WriteResult { Written, NotCreated, ShortWrite, Taken };
 
-// A symbolic link is followed, so that the file it names is replaced, not the link.
+// A symbolic link is followed, link after link, so that the file it names is
+// written, not the link, also when that file does not exist yet.
 QString finalPath(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return target;
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
     }
     return path;
 }
@@ -100,14 +102,17 @@ void syncDirectoryOf(const QByteArray &path)
 }
 
 // Either every byte reaches the disk under the file's name, or the old file
-// stays as it was: the bytes go to a temporary file, which replaces the old
-// one only once it is completely written and synced.
-WriteResult replace(const QString &path, const std::function<QByteArray()> &produce)
+// stays as it was: the bytes go to a temporary file, which takes the file's
+// place only once it is completely written and synced. A file that must be
+// new takes no existing file's place: that is Taken.
+WriteResult store(const QString &path, const std::function<QByteArray()> &produce, bool mustBeNew)
 {
     const QString target = finalPath(path);
     const QByteArray name = QFile::encodeName(target);
     struct stat existing {};
     const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (exists && mustBeNew)
+        return WriteResult::Taken;
     // A directory in the file's place, or a file that may not be written, is
     // not replaced behind its back.
     if (exists && (!S_ISREG(existing.st_mode) || ::access(name.constData(), W_OK) != 0))
@@ -123,11 +128,27 @@ WriteResult replace(const QString &path, const std::function<QByteArray()> &prod
     SaveCalls &calls = SaveCalls::current();
     if (!writeAll(calls, path, file.fd, produce()) || calls.fsync(path, file.fd) != 0 || !file.close())
         return WriteResult::ShortWrite;
-    if (calls.rename(path, file.name, name) != 0)
-        return WriteResult::NotCreated;
+    if (mustBeNew ? calls.renameNew(path, file.name, name) != 0 : calls.rename(path, file.name, name) != 0)
+        return mustBeNew && errno == EEXIST ? WriteResult::Taken : WriteResult::NotCreated;
     file.renamed();
     syncDirectoryOf(name);
     return WriteResult::Written;
+}
+
+// The failures of a save as the program reports them.
+bool reported(WriteResult result, const QString &path)
+{
+    switch (result) {
+    case WriteResult::Written:
+        return true;
+    case WriteResult::Taken:
+        return false;
+    case WriteResult::NotCreated:
+        throw cannotCreate(path);
+    case WriteResult::ShortWrite:
+        throw AppError(AppError::Kind::Write, QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"));
+    }
+    return false;
 }
 
 } // namespace
@@ -157,19 +178,22 @@ std::optional<QByteArray> readQuietly(const QString &path)
 
 void write(const QString &path, const QByteArray &bytes)
 {
-    switch (replace(path, [&bytes] { return bytes; })) {
-    case WriteResult::Written:
-        return;
-    case WriteResult::NotCreated:
-        throw AppError(AppError::Kind::FCreate, QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path));
-    case WriteResult::ShortWrite:
-        throw AppError(AppError::Kind::Write, QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"));
-    }
+    reported(store(path, [&bytes] { return bytes; }, false), path);
+}
+
+bool writeNew(const QString &path, const QByteArray &bytes)
+{
+    return reported(store(path, [&bytes] { return bytes; }, true), path);
 }
 
 void writeQuietly(const QString &path, const std::function<QByteArray()> &bytes)
 {
-    replace(path, bytes);
+    store(path, bytes, false);
+}
+
+AppError cannotCreate(const QString &path)
+{
+    return AppError(AppError::Kind::FCreate, QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path));
 }
 
 } // namespace StateFile

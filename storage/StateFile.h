@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "AppError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,6 +24,13 @@ std::optional<QByteArray> readQuietly(const QString &path);
 // cannot be created or replaced (the rename included), "ｽﾄﾘｰﾑへの書き込みｴﾗｰ"
 // when a write or the sync fails.
 void write(const QString &path, const QByteArray &bytes);
+
+// The same for a file that must be new: false, and nothing written, when a
+// file of that name exists already, even one made a moment before.
+bool writeNew(const QString &path, const QByteArray &bytes);
+
+// The failure of a file that cannot be created or replaced.
+AppError cannotCreate(const QString &path);
 
 // Opens the file for replacing and only then asks for its bytes, so nothing
 // is asked when the file cannot be written. Never throws for the file, and

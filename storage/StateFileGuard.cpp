@@ -3,7 +3,43 @@
 
 #include "StateFile.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Saves of the state files of one folder, by this program or another copy of
+// it, take turns: each reads, compares and replaces a file before the next
+// looks at it. A copy that hangs holding the turn is waited for two seconds,
+// then the save goes ahead alone rather than never.
+class FolderTurn {
+public:
+    explicit FolderTurn(const QString &file)
+        : fd(::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        const QDeadlineTimer patience(2000);
+        while (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && !patience.hasExpired())
+            QThread::msleep(10);
+    }
+    ~FolderTurn()
+    {
+        if (fd >= 0)
+            ::close(fd); // and with it the turn
+    }
+    FolderTurn(const FolderTurn &) = delete;
+    FolderTurn &operator=(const FolderTurn &) = delete;
+
+private:
+    int fd;
+};
+
+} // namespace
 
 QByteArray StateFileGuard::read(const QString &path)
 {
@@ -23,13 +59,17 @@ void StateFileGuard::save(const QString &path, const EntryArray &entries, const 
 {
     Known &file = known[path];
     const Fingerprint list = fingerprint(entries);
+    const FolderTurn turn(path);
     if (QFileInfo(path).isFile()) {
         if (!file.complete && list == file.loaded)
             return;
-        const QByteArray onDisk = StateFile::read(path);
-        const Fingerprint now = fingerprint(onDisk);
-        if (!file.complete || file.onDisk != now) {
-            keepBackup(path, onDisk);
+        const std::optional<QByteArray> onDisk = StateFile::readQuietly(path);
+        // A file that cannot be read cannot be kept, so it is not replaced.
+        if (!onDisk) {
+            if (QFileInfo::exists(path))
+                throw StateFile::cannotCreate(path);
+        } else if (const Fingerprint now = fingerprint(*onDisk); !file.complete || file.onDisk != now) {
+            keepBackup(path, *onDisk);
             // Kept: should the save below fail, the next one need not keep it again.
             file.complete = true;
             file.onDisk = now;
@@ -49,14 +89,16 @@ StateFileGuard::Fingerprint StateFileGuard::fingerprint(const EntryArray &entrie
     return {entries.size(), entries.hash()};
 }
 
+// The first free name, taken only where no file is, even one made a moment ago.
 void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes)
 {
     const auto taken = [](const QString &name) {
         const QFileInfo info(name);
         return info.exists() || info.isSymLink();
     };
-    QString name = path + QStringLiteral(".bak");
-    for (int n = 1; taken(name); ++n)
-        name = path + QStringLiteral(".%1.bak").arg(n);
-    StateFile::write(name, bytes);
+    for (int n = 0;; ++n) {
+        const QString name = n == 0 ? path + QStringLiteral(".bak") : path + QStringLiteral(".%1.bak").arg(n);
+        if (!taken(name) && StateFile::writeNew(name, bytes))
+            return;
+    }
 }

@@ -47,7 +47,6 @@ private slots:
     void joinsSelectedWithCrLf();
     void dragMovesTheSelectedBlock_data();
     void dragMovesTheSelectedBlock();
-    void appendLeavesSelectionAndCurrent();
     void undoAndRedoEveryKindOfChange_data();
     void undoAndRedoEveryKindOfChange();
     void historyTakesBackStepsInOrder();
@@ -196,19 +195,6 @@ void EntryListTest::dragMovesTheSelectedBlock()
     QCOMPARE(result.current, resultCurrent);
 }
 
-void EntryListTest::appendLeavesSelectionAndCurrent()
-{
-    EntryListState list = listOf("ABC", "B");
-    list.current = 1;
-    EntryArray more;
-    more.append("X");
-    more.append("Y");
-    const EntryListState result = EntryListProcedures::appendEntries(list, more);
-    QCOMPARE(lettersOf(result), QByteArray("ABCXY"));
-    QCOMPARE(selectedOf(result), QByteArray("B"));
-    QCOMPARE(result.current, 1);
-}
-
 // Every kind of change, taken back and made again: entries, selection and
 // current item come back as they were on each side.
 void EntryListTest::undoAndRedoEveryKindOfChange_data()
@@ -237,10 +223,16 @@ void EntryListTest::undoAndRedoEveryKindOfChange()
                                                     : moveSelectedToOrder(start, 0);
         after = reordered(start, order);
         history.record(start, order);
+    } else if (change == "add" || change == "paste") {
+        // Appended entries come last, unselected, the rest as it was.
+        after = start;
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            after.entries.append(added.at(i));
+            after.selected.push_back(false);
+        }
+        history.recordAppend(start, added);
     } else {
-        after = change == "add" || change == "paste" ? appendEntries(start, added)
-                : change == "edit"                   ? replaceAndSelectNext(start, 3, "X")
-                                                     : deleteSelected(start);
+        after = change == "edit" ? replaceAndSelectNext(start, 3, "X") : deleteSelected(start);
         history.record(start, after);
     }
     QVERIFY(history.canUndo());

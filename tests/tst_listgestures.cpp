@@ -41,7 +41,7 @@ struct Key {
 
 Q_DECLARE_METATYPE(Key)
 
-// What the lists offer beyond the design's buttons, on the real main window:
+// What the lists offer beyond the page's buttons, on the real main window:
 // keys, double-click, drop, undo and redo, paste, the right-click menu.
 class ListGesturesTest : public QObject {
     Q_OBJECT

@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QStringList stateFiles{"list1.dat", "list2.dat", "list3.dat", "kimarune.ini"};
@@ -60,6 +65,10 @@ private slots:
     void backupsNeverOverwriteEachOther();
     void otherProgramsChangesAreKept_data();
     void otherProgramsChangesAreKept();
+    void backupMadeMeanwhileIsNotOverwritten();
+    void anotherCopysSaveIsWaitedFor();
+    void linkedFilesAreWrittenThroughTheirLinks_data();
+    void linkedFilesAreWrittenThroughTheirLinks();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -308,6 +317,101 @@ void SafeSavesTest::otherProgramsChangesAreKept()
         QCOMPARE(contents(path(name)), otherBytes);
     else
         verifyStored(thisRun);
+}
+
+namespace {
+
+// Another program makes a file under the backup's name between the moment
+// the name is found free and the moment the backup would take it.
+class BackupNameTakenMeanwhile : public SaveCalls {
+public:
+    explicit BackupNameTakenMeanwhile(QByteArray bytes) : bytes(std::move(bytes)) { SaveCalls::setCurrent(this); }
+    ~BackupNameTakenMeanwhile() override { SaveCalls::setCurrent(nullptr); }
+
+    int renameNew(const QString &target, const QByteArray &from, const QByteArray &to) override
+    {
+        if (!done) {
+            done = true;
+            put(QFile::decodeName(to), bytes);
+        }
+        return SaveCalls::renameNew(target, from, to);
+    }
+
+private:
+    QByteArray bytes;
+    bool done = false;
+};
+
+} // namespace
+
+void SafeSavesTest::backupMadeMeanwhileIsNotOverwritten()
+{
+    run(listsOf("", -1));
+    const QByteArray first = contents(path("list2.dat"));
+    QVERIFY(QFile::remove(path("list1.dat"))); // so list2.dat is not read, and is kept when it changes
+    {
+        BackupNameTakenMeanwhile meanwhile("another program's file");
+        run(listsOf(" second", -1));
+    }
+    QCOMPARE(contents(path("list2.dat.bak")), QByteArray("another program's file"));
+    QCOMPARE(contents(path("list2.dat.1.bak")), first);
+    QCOMPARE(contents(path("list2.dat")), QByteArray("b second\r\n"));
+}
+
+// Two copies closing at once take turns on their folder: one that holds the
+// turn and changes list1.dat is waited for, and what it wrote is kept.
+void SafeSavesTest::anotherCopysSaveIsWaitedFor()
+{
+    run(listsOf("", -1));
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    setLists(form, listsOf(" this run", -1));
+    form.show();
+
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int folder = ::open(QFile::encodeName(dir->path()).constData(), O_RDONLY | O_DIRECTORY);
+        ::flock(folder, LOCK_EX);
+        ::write(ready[1], "x", 1);
+        ::usleep(300'000);
+        const QByteArray bytes = "written by the other copy\r\n";
+        const int file = ::open(QFile::encodeName(path("list1.dat")).constData(), O_WRONLY | O_TRUNC);
+        ::write(file, bytes.constData(), size_t(bytes.size()));
+        ::close(file);
+        ::_exit(0);
+    }
+    char byte;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+    QVERIFY(form.close());
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    QCOMPARE(contents(path("list1.dat.bak")), QByteArray("written by the other copy\r\n"));
+    verifyStored(listsOf(" this run", -1));
+}
+
+void SafeSavesTest::linkedFilesAreWrittenThroughTheirLinks_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("to a file") << true;
+    QTest::newRow("to a file not made yet") << false;
+}
+
+void SafeSavesTest::linkedFilesAreWrittenThroughTheirLinks()
+{
+    QFETCH(bool, targetExists);
+    run(listsOf("", -1));
+    QVERIFY(QDir(dir->path()).mkdir("elsewhere"));
+    if (targetExists)
+        QVERIFY(QFile::rename(path("list2.dat"), path("elsewhere/list2.dat")));
+    else
+        QVERIFY(QFile::remove(path("list2.dat")));
+    QVERIFY(QFile::link(path("elsewhere/list2.dat"), path("list2.dat")));
+
+    run(listsOf(" linked", -1));
+    QVERIFY(QFileInfo(path("list2.dat")).isSymLink());
+    QCOMPARE(contents(path("elsewhere/list2.dat")), QByteArray("b linked\r\n"));
 }
 
 QTEST_MAIN(SafeSavesTest)
