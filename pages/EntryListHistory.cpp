@@ -121,28 +121,30 @@ void EntryListHistory::clear()
     redoSteps.clear();
 }
 
+// Takes the last step of one stack, applies it back or forward to the list
+// as it is now, and puts it on the other stack.
+EntryListState EntryListHistory::take(std::vector<Step> &from, std::vector<Step> &to, const EntryListState &now,
+                                      bool forward)
+{
+    if (from.empty())
+        return now;
+    Step step = std::move(from.back());
+    from.pop_back();
+    EntryListState result = !step.moves.empty() ? reordered(now, step, forward)
+                            : forward ? replaced(now, step.begin, step.removed.size(), step.inserted, step.after)
+                                      : replaced(now, step.begin, step.inserted.size(), step.removed, step.before);
+    to.push_back(std::move(step));
+    return result;
+}
+
 EntryListState EntryListHistory::undo(const EntryListState &now)
 {
-    if (undoSteps.empty())
-        return now;
-    Step step = std::move(undoSteps.back());
-    undoSteps.pop_back();
-    EntryListState result = step.moves.empty() ? replaced(now, step.begin, step.inserted.size(), step.removed, step.before)
-                                              : reordered(now, step, false);
-    redoSteps.push_back(std::move(step));
-    return result;
+    return take(undoSteps, redoSteps, now, false);
 }
 
 EntryListState EntryListHistory::redo(const EntryListState &now)
 {
-    if (redoSteps.empty())
-        return now;
-    Step step = std::move(redoSteps.back());
-    redoSteps.pop_back();
-    EntryListState result = step.moves.empty() ? replaced(now, step.begin, step.removed.size(), step.inserted, step.after)
-                                              : reordered(now, step, true);
-    undoSteps.push_back(std::move(step));
-    return result;
+    return take(redoSteps, undoSteps, now, true);
 }
 
 qsizetype EntryListHistory::storedBytes() const

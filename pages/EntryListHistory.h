@@ -56,6 +56,8 @@ private:
                                    const EntryArray &run, const Selection &selection);
     static EntryListState reordered(const EntryListState &now, const Step &step, bool forward);
     void push(Step step);
+    static EntryListState take(std::vector<Step> &from, std::vector<Step> &to, const EntryListState &now,
+                               bool forward);
 
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "ConfirmingEditor.h"
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
-#include "ShortTextEditor.h"
 #include "StateFilesOnDisk.h"
 #include "TEntryListBox.h"
 #include "TMainForm.h"
@@ -16,21 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// Stands in for the short-text editor: each showing "types" the next text
-// and confirms it.
-struct ConfirmingEditor : ShortTextEditor {
-    void setText(const QByteArray &text) override { memo = text; }
-    QByteArray text() const override { return memo; }
-    ModalResult showModal() override
-    {
-        memo = typed.value(shown++, memo);
-        return Confirm;
-    }
-    QByteArray memo;
-    QByteArrayList typed;
-    int shown = 0;
-};
 
 struct Key {
     int key;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "AppError.h"
-#include "EntryListModel.h"
 #include "Application.h"
+#include "ConfirmingEditor.h"
+#include "EntryListModel.h"
 #include "FakeDialogs.h"
-#include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
-#include "ShortTextEditor.h"
+#include "StateFilesOnDisk.h"
 #include "TCCalendar.h"
 #include "TMainForm.h"
 #include "TPageControl.h"
@@ -39,22 +39,6 @@ public:
             throw AppError(AppError::Kind::Other, QStringLiteral("壊れました"));
         return QObject::event(event);
     }
-};
-
-// Stands in for the short-text editor: each showing "types" the next text
-// and confirms it.
-struct ConfirmingEditor : ShortTextEditor {
-    explicit ConfirmingEditor(QByteArrayList typed) : typed(std::move(typed)) {}
-    void setText(const QByteArray &text) override { memo = text; }
-    QByteArray text() const override { return memo; }
-    ModalResult showModal() override
-    {
-        memo = typed.value(shown++, memo);
-        return Confirm;
-    }
-    QByteArray memo;
-    QByteArrayList typed;
-    int shown = 0;
 };
 
 } // namespace

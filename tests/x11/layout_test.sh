@@ -4,10 +4,9 @@
 # rows and no scroll arrows (as assistive technology reports them), a page
 # laid out while another is on show, and Enter that keeps copying.
 set -u
-# Assistive technology speaks over a session bus of its own.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
+with_session_bus "$0" "$@"
 program=$(readlink -f "$1")
 in_fresh_directory
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

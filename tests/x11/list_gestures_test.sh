@@ -3,9 +3,9 @@
 # a double-click copies an entry, a drag moves it, Ctrl+Z takes back a
 # confirmed delete; list1.dat after the close holds the result.
 set -u
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
+with_session_bus "$0" "$@"
 program=$(readlink -f "$1")
 in_fresh_directory
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

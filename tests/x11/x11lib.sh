@@ -1,6 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Helpers for tests that drive the real program from outside, as a user would.
 
+# Runs the calling test again on a session bus of its own, once: assistive
+# technology speaks over it. Call as: with_session_bus "$0" "$@"
+with_session_bus() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$@"
+}
+
 # On failure, the screen as it was is kept for whoever reads the log.
 fail() {
   echo "FAIL: $*" >&2
