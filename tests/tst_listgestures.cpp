@@ -17,6 +17,15 @@
 
 namespace {
 
+// A row for each list page, in the column "page".
+void addEveryListPage()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("page 1") << 0;
+    QTest::newRow("page 2") << 1;
+    QTest::newRow("page 3") << 2;
+}
+
 struct Key {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -272,10 +281,7 @@ void ListGesturesTest::listReplacedFromOutsideLeavesNothingToTakeBack()
 
 void ListGesturesTest::pasteRefusesWhatCodePage932CannotHold_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 0;
-    QTest::newRow("page 2") << 1;
-    QTest::newRow("page 3") << 2;
+    addEveryListPage();
 }
 
 // One line that code page 932 cannot hold refuses the whole paste, with the
@@ -296,10 +302,7 @@ void ListGesturesTest::pasteRefusesWhatCodePage932CannotHold()
 
 void ListGesturesTest::doubleClickCopiesTheEntryAlone_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 0;
-    QTest::newRow("page 2") << 1;
-    QTest::newRow("page 3, the preview of that entry") << 2;
+    addEveryListPage();
 }
 
 void ListGesturesTest::doubleClickCopiesTheEntryAlone()
