@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -201,6 +202,11 @@ std::vector<SequenceStep> TMainForm::creationSequence()
 
 std::vector<SequenceStep> TMainForm::closeSequence()
 {
+    return saveSequence([this] { return takeNormalPlacement(); });
+}
+
+std::vector<SequenceStep> TMainForm::saveSequence(const std::function<Placement()> &placement)
+{
     return {
         {QStringLiteral("list1.dat"),
          [this] { stateFiles.saveListFile(statePath(QStringLiteral("list1.dat")), list1->entries()); }},
@@ -212,9 +218,7 @@ std::vector<SequenceStep> TMainForm::closeSequence()
                                       listBox3Store.entries());
          }},
         {QStringLiteral("kimarune.ini"),
-         [this] {
-             stateFiles.savePlacement(statePath(QStringLiteral("kimarune.ini")), [this] { return takeNormalPlacement(); });
-         }},
+         [this, placement] { stateFiles.savePlacement(statePath(QStringLiteral("kimarune.ini")), placement); }},
     };
 }
 
@@ -240,18 +244,25 @@ void TMainForm::FormClose(QCloseEvent *event)
     event->setAccepted(saved);
 }
 
-void TMainForm::saveAtSessionEnd()
+bool TMainForm::saveAtSessionEnd(const std::function<void(const QString &)> &report)
 {
-    runSequence(closeSequence(), [](const QString &) {});
+    // The session may go on after a checkpoint: the window stays as it is.
+    return runSequence(saveSequence([this] { return notedPlacement(); }),
+                       [&report](const QString &message) {
+                           if (report)
+                               report(message);
+                       });
 }
 
 void TMainForm::captureBaseDir()
 {
     BaseDir = baseDirFor(QDir::currentPath());
+    stateFiles.removeLeftovers(QFileInfo(statePath(QStringLiteral("list1.dat"))).absolutePath());
 }
 
-void TMainForm::applyPlacement(const Placement &placement)
+void TMainForm::applyPlacement(const Placement &stored)
 {
+    const Placement placement = withinWindowRange(stored);
     outerFrame.setOuterSize(QSize(placement.width, placement.height));
     outerFrame.setOuterPosition(QPoint(placement.left, placement.top));
     repaint();
@@ -270,17 +281,23 @@ void TMainForm::applyPlacement(const Placement &placement)
     }
 }
 
-Placement TMainForm::takeNormalPlacement()
+Placement TMainForm::notedPlacement() const
 {
     const Qt::WindowStates states = windowState();
     const Placement::State noted = states & Qt::WindowMinimized                             ? Placement::Minimized
                                    : states & Qt::WindowMaximized || outerFrame.awaitingFrame() ? Placement::Maximized
                                                                                                 : Placement::Normal;
     const QRect outer = outerFrame.normalBounds();
+    return {outer.width(), outer.height(), outer.left(), outer.top(), noted};
+}
+
+Placement TMainForm::takeNormalPlacement()
+{
+    const Placement placement = notedPlacement();
     outerFrame.whenFramed(nullptr);
     setWindowState(Qt::WindowNoState);
     repaint();
-    return {outer.width(), outer.height(), outer.left(), outer.top(), noted};
+    return placement;
 }
 
 void TMainForm::FormResize()

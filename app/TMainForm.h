@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,10 @@ public:
     std::vector<SequenceStep> creationSequence();
     std::vector<SequenceStep> closeSequence();
 
-    // The desktop session is ending: the close sequence's saves, showing nothing.
-    void saveAtSessionEnd();
+    // The desktop session ends or asks for a checkpoint, or the program is
+    // told to end: the close sequence's saves, showing nothing and leaving
+    // the window as it is. A failure is handed to report; false then.
+    bool saveAtSessionEnd(const std::function<void(const QString &)> &report = {});
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -127,8 +130,11 @@ private:
     void captureBaseDir();
     // The stored placement: outer bounds of the normal state, then the state.
     void applyPlacement(const Placement &placement);
-    // Notes the state, returns the window to the normal state and gives its
-    // outer bounds there with the noted state.
+    // The saves of the close sequence, with the placement they store.
+    std::vector<SequenceStep> saveSequence(const std::function<Placement()> &placement);
+    // The outer bounds of the normal state with the window's state.
+    Placement notedPlacement() const;
+    // The same, and the window returned to the normal state.
     Placement takeNormalPlacement();
     void loadListFile(EntryListModel &list, const QString &fileName);
     QString statePath(const QString &fileName) const;

@@ -5,6 +5,7 @@
 #include "FontSubstitutes.h"
 #include "TEditForm.h"
 #include "TMainForm.h"
+#include "TerminationSignals.h"
 #include "Failure.h"
 
 #include <QIcon>
@@ -13,6 +14,8 @@
 
 #include <csignal>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +64,16 @@ int main(int argc, char **argv)
         // it above the always-on-top main window.
         TEditForm editForm(&mainForm);
         mainForm.setEditForm(editForm);
+        // Told to end: the saves of a close, then the end, also from within
+        // a box that is open, since nobody may be there to answer it.
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::received, [&mainForm] {
+            const bool saved = mainForm.saveAtSessionEnd([](const QString &message) {
+                std::fprintf(stderr, "pokerotto: the lists could not be saved: %s\n", qUtf8Printable(message));
+            });
+            std::fflush(stderr);
+            ::_exit(saved ? 0 : 1);
+        });
         mainForm.show();
         Application::exec();
     } catch (...) {

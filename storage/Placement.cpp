@@ -3,6 +3,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 std::optional<Placement> readPlacement(QByteArrayView bytes)
 {
     if (bytes.size() < placementFileSize)
@@ -25,4 +27,14 @@ QByteArray writePlacement(const Placement &placement)
     for (int i = 0; i < 5; ++i)
         qToLittleEndian(values[i], bytes.data() + 4 * i);
     return bytes;
+}
+
+Placement withinWindowRange(const Placement &placement)
+{
+    // The largest size a window takes; a position as far off either way.
+    static constexpr qint32 limit = (1 << 24) - 1;
+    const auto size = [](qint32 value) { return std::clamp(value, 0, limit); };
+    const auto position = [](qint32 value) { return std::clamp(value, -limit, limit); };
+    return {size(placement.width), size(placement.height), position(placement.left), position(placement.top),
+            placement.state};
 }

@@ -27,3 +27,7 @@ inline constexpr qsizetype placementFileSize = 20;
 std::optional<Placement> readPlacement(QByteArrayView bytes);
 
 QByteArray writePlacement(const Placement &placement);
+
+// The placement with its bounds within what a window can have: stored values
+// at the ends of their range would wrap around in a window's geometry.
+Placement withinWindowRange(const Placement &placement);

@@ -25,6 +25,11 @@ int SaveCalls::fsync(const QString &, int fd)
     return ::fsync(fd);
 }
 
+int SaveCalls::fsyncFolder(const QString &, int fd)
+{
+    return ::fsync(fd);
+}
+
 int SaveCalls::rename(const QString &, const QByteArray &from, const QByteArray &to)
 {
     return std::rename(from.constData(), to.constData());
@@ -39,8 +44,7 @@ int SaveCalls::renameNew(const QString &, const QByteArray &from, const QByteArr
     // A file system without the flag: a hard link is made only where no file is.
     if (::link(from.constData(), to.constData()) != 0)
         return -1;
-    ::unlink(from.constData());
-    return 0;
+    return ::unlink(from.constData());
 }
 
 SaveCalls &SaveCalls::current()

@@ -7,7 +7,7 @@
 #include <sys/types.h>
 
 // The system calls through which a state file is replaced. Tests put their
-// own in place to make a write, the sync or the rename fail at a chosen point;
+// own in place to make a write, a sync or the rename fail at a chosen point;
 // the program always uses the system's.
 class SaveCalls {
 public:
@@ -17,6 +17,8 @@ public:
     virtual ssize_t pwrite(const QString &target, int fd, const char *data, size_t size, off_t offset);
     // As fsync(2).
     virtual int fsync(const QString &target, int fd);
+    // As fsync(2), of the folder after the rename.
+    virtual int fsyncFolder(const QString &target, int fd);
     // As rename(2).
     virtual int rename(const QString &target, const QByteArray &from, const QByteArray &to);
     // As rename(2), but failing with EEXIST instead of replacing a file.

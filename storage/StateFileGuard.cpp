@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,23 +60,36 @@ void StateFileGuard::save(const QString &path, const EntryArray &entries, const 
 {
     Known &file = known[path];
     const Fingerprint list = fingerprint(entries);
+    const bool listUnchanged = list == file.loaded;
     const FolderTurn turn(path);
-    if (QFileInfo(path).isFile()) {
-        if (!file.complete && list == file.loaded)
+    struct stat onDiskInfo {};
+    if (::stat(QFile::encodeName(path).constData(), &onDiskInfo) == 0) {
+        if (!file.complete && listUnchanged)
             return;
         const std::optional<QByteArray> onDisk = StateFile::readQuietly(path);
         // A file that cannot be read cannot be kept, so it is not replaced.
-        if (!onDisk) {
-            if (QFileInfo::exists(path))
-                throw StateFile::cannotCreate(path);
-        } else if (const Fingerprint now = fingerprint(*onDisk); !file.complete || file.onDisk != now) {
-            keepBackup(path, *onDisk);
+        if (!onDisk)
+            throw StateFile::cannotCreate(path);
+        if (const Fingerprint now = fingerprint(*onDisk); !file.complete || file.onDisk != now) {
+            // Another program's newer file, and nothing of this run to put
+            // in its place.
+            if (listUnchanged)
+                return;
+            keepBackup(path, *onDisk, onDiskInfo.st_mode & 07777);
             // Kept: should the save below fail, the next one need not keep it again.
             file.complete = true;
             file.onDisk = now;
         }
     }
-    StateFile::write(path, bytes);
+    try {
+        StateFile::write(path, bytes);
+    } catch (...) {
+        // A save that failed after its file took the old one's place (the
+        // folder's sync): the file is this run's, not another program's.
+        if (StateFile::readQuietly(path) == bytes)
+            file = {true, list, fingerprint(bytes)};
+        throw;
+    }
     file = {true, list, fingerprint(bytes)};
 }
 
@@ -90,7 +104,7 @@ StateFileGuard::Fingerprint StateFileGuard::fingerprint(const EntryArray &entrie
 }
 
 // The first free name, taken only where no file is, even one made a moment ago.
-void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes)
+void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes, mode_t mode)
 {
     const auto taken = [](const QString &name) {
         const QFileInfo info(name);
@@ -98,7 +112,7 @@ void StateFileGuard::keepBackup(const QString &path, const QByteArray &bytes)
     };
     for (int n = 0;; ++n) {
         const QString name = n == 0 ? path + QStringLiteral(".bak") : path + QStringLiteral(".%1.bak").arg(n);
-        if (!taken(name) && StateFile::writeNew(name, bytes))
+        if (!taken(name) && StateFile::writeNew(name, bytes, mode))
             return;
     }
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 // Keeps the user's stored entries safe across one run. It remembers what this
 // run read of each list file, and before a save replaces a file it keeps the
 // file's bytes as a backup when they would otherwise be lost:
@@ -16,9 +18,12 @@
 //   after an earlier failure, damaged) is left as it is while its list holds
 //   what was read of it, and backed up before it is replaced otherwise;
 // - a file that another program changed, created or replaced since this run
-//   read it is backed up before it is replaced.
+//   read it is left as it is while the list holds what was read, and backed
+//   up before it is replaced otherwise;
+// - a file that cannot be read (a read error, not a regular file) is left as
+//   it is while the list holds what was read of it, and never replaced.
 // A backup is NAME.bak, or NAME.1.bak, NAME.2.bak ... when that name is taken:
-// an existing backup is never overwritten.
+// an existing backup is never overwritten, and it has the file's mode.
 class StateFileGuard {
 public:
     // Reads the file for loading and notes its bytes. Throws the open error.
@@ -45,7 +50,7 @@ private:
 
     static Fingerprint fingerprint(const QByteArray &bytes);
     static Fingerprint fingerprint(const EntryArray &entries);
-    static void keepBackup(const QString &path, const QByteArray &bytes);
+    static void keepBackup(const QString &path, const QByteArray &bytes, mode_t mode);
 
     QHash<QString, Known> known;
 };

@@ -27,4 +27,7 @@ public:
     virtual std::optional<Placement> loadPlacement(const QString &path) = 0;
     // Asks for the placement only once the file can be written.
     virtual void savePlacement(const QString &path, const std::function<Placement()> &placement) = 0;
+
+    // What saves that were killed left in the folder goes; never fails.
+    virtual void removeLeftovers(const QString &folder) = 0;
 };

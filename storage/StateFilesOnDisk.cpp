@@ -67,3 +67,8 @@ void StateFilesOnDisk::savePlacement(const QString &path, const std::function<Pl
 {
     StateFile::writeQuietly(path, [&placement] { return writePlacement(placement()); });
 }
+
+void StateFilesOnDisk::removeLeftovers(const QString &folder)
+{
+    StateFile::removeLeftovers(folder, QDateTime::currentDateTime());
+}

@@ -13,6 +13,7 @@ public:
     void saveTextStore(const QString &path, const TextStoreContent &content, const EntryArray &entries) override;
     std::optional<Placement> loadPlacement(const QString &path) override;
     void savePlacement(const QString &path, const std::function<Placement()> &placement) override;
+    void removeLeftovers(const QString &folder) override;
 
 private:
     StateFileGuard guard;

@@ -3,15 +3,19 @@
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
 #include "Sequence.h"
+#include "TerminationSignals.h"
 #include "StateFiles.h"
 #include "TMainForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -44,6 +48,7 @@ public:
     {
         step(QStringLiteral("save"), path);
     }
+    void removeLeftovers(const QString &) override {}
 
 private:
     void step(const QString &verb, const QString &path)
@@ -71,6 +76,9 @@ private slots:
     void failedCreationStepSkipsTheRest_data();
     void failedCreationStepSkipsTheRest();
     void failedCloseKeepsWindowOpenAndRetriesFromFirstStep();
+    void terminatingSignalReachesTheEventLoop_data();
+    void terminatingSignalReachesTheEventLoop();
+    void ignoredSignalStaysIgnored();
 
 private:
     QTemporaryDir dir;
@@ -184,6 +192,40 @@ void LifeCycleTest::failedCloseKeepsWindowOpenAndRetriesFromFirstStep()
     QVERIFY(!form.isVisible());
     QCOMPARE(steps.calls, allSaves);
     QCOMPARE(dialogs.exceptions.size(), 1);
+}
+
+void LifeCycleTest::terminatingSignalReachesTheEventLoop_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The handler does nothing but pass the signal on; the program deals with it
+// from its event loop, where saving is safe.
+void LifeCycleTest::terminatingSignalReachesTheEventLoop()
+{
+    QFETCH(int, number);
+    TerminationSignals termination;
+    QSignalSpy received(&termination, &TerminationSignals::received);
+    QCOMPARE(std::raise(number), 0);
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().first().toInt(), number);
+}
+
+void LifeCycleTest::ignoredSignalStaysIgnored()
+{
+    std::signal(SIGHUP, SIG_IGN);
+    {
+        TerminationSignals termination;
+        QSignalSpy received(&termination, &TerminationSignals::received);
+        QCOMPARE(std::raise(SIGHUP), 0);
+        QTest::qWait(50);
+        QVERIFY(received.isEmpty());
+    }
+    std::signal(SIGHUP, SIG_DFL);
 }
 
 QTEST_MAIN(LifeCycleTest)

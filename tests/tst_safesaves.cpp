@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "FailingReadCalls.h"
 #include "FailingSaveCalls.h"
 #include "FakeDialogs.h"
 #include "StateFilesOnDisk.h"
@@ -14,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,8 @@ Placement placementOf(const TMainForm &form)
 } // namespace
 
 Q_DECLARE_METATYPE(FailingSaveCalls::Point)
+Q_DECLARE_METATYPE(FailingReadCalls::Fault)
+Q_DECLARE_METATYPE(Qt::WindowState)
 
 class SafeSavesTest : public QObject {
     Q_OBJECT
@@ -69,6 +73,16 @@ private slots:
     void anotherCopysSaveIsWaitedFor();
     void linkedFilesAreWrittenThroughTheirLinks_data();
     void linkedFilesAreWrittenThroughTheirLinks();
+    void readFaultLosesNothing_data();
+    void readFaultLosesNothing();
+    void fileThatCannotBeReadIsNotReplaced();
+    void backupsKeepTheFileMode_data();
+    void backupsKeepTheFileMode();
+    void saveInProgressHasNoName();
+    void leftoversOfKilledSavesAreRemoved();
+    void failedFolderSyncFailsTheSave();
+    void sessionEndSaveLeavesTheWindowAsItIs_data();
+    void sessionEndSaveLeavesTheWindowAsItIs();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -268,8 +282,9 @@ void SafeSavesTest::otherProgramsChangesAreKept_data()
         const char *name = fileName.constData();
         QTest::addRow("%s unchanged on disk", name) << file << Meanwhile::Nothing << true << false;
         QTest::addRow("%s changed by another writer", name) << file << Meanwhile::Changed << true << true;
+        // Nothing of this run to save: the other program's file stays as it is.
         QTest::addRow("%s changed by another writer, list unchanged", name)
-            << file << Meanwhile::Changed << false << true;
+            << file << Meanwhile::Changed << false << false;
         QTest::addRow("%s removed while running", name) << file << Meanwhile::Removed << true << false;
         QTest::addRow("%s created where none was read", name)
             << file << Meanwhile::CreatedWhereNoneWasRead << true << true;
@@ -313,7 +328,7 @@ void SafeSavesTest::otherProgramsChangesAreKept()
 
     QCOMPARE(contents(path(name + ".bak")), backedUp ? otherBytes : QByteArray("<missing>"));
     QVERIFY(!QFile::exists(path(name + ".1.bak")));
-    if (meanwhile == Meanwhile::CreatedWhereNoneWasRead && !listChanged)
+    if (meanwhile != Meanwhile::Nothing && meanwhile != Meanwhile::Removed && !listChanged)
         QCOMPARE(contents(path(name)), otherBytes);
     else
         verifyStored(thisRun);
@@ -412,6 +427,302 @@ void SafeSavesTest::linkedFilesAreWrittenThroughTheirLinks()
     run(listsOf(" linked", -1));
     QVERIFY(QFileInfo(path("list2.dat")).isSymLink());
     QCOMPARE(contents(path("elsewhere/list2.dat")), QByteArray("b linked\r\n"));
+}
+
+void SafeSavesTest::readFaultLosesNothing_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<FailingReadCalls::Fault>("fault");
+    QTest::addColumn<bool>("listChanged");
+
+    using F = FailingReadCalls::Fault;
+    const struct {
+        const char *name;
+        F fault;
+    } faults[] = {
+        {"I/O error at the first byte", F::IoErrorAtFirstByte},
+        {"I/O error in the middle", F::IoErrorInTheMiddle},
+        {"I/O error at the last byte", F::IoErrorAtLastByte},
+        {"interrupted once", F::InterruptedOnce},
+        {"shrinking while read", F::Shrinks},
+    };
+    for (int file = 0; file < 4; ++file)
+        for (const bool large : {false, true}) {
+            if (large && file == 3)
+                continue; // the placement is always 20 bytes
+            for (const auto &f : faults)
+                for (const bool listChanged : {false, true})
+                    QTest::addRow("%s %s, %s, list %s", qPrintable(stateFiles[file]), large ? "large" : "small", f.name,
+                                  listChanged ? "changed" : "unchanged")
+                        << file << large << f.fault << listChanged;
+        }
+}
+
+// A read that fails is never taken for the end of the file: the file counts
+// as not read, and whatever the close does, its bytes stay on disk whole.
+void SafeSavesTest::readFaultLosesNothing()
+{
+    QFETCH(int, file);
+    QFETCH(bool, large);
+    QFETCH(FailingReadCalls::Fault, fault);
+    QFETCH(bool, listChanged);
+
+    const Lists original = listsOf("", large ? file : -1);
+    run(original);
+    const bool isPlacement = file == 3;
+    const bool fails = fault != FailingReadCalls::Fault::InterruptedOnce && fault != FailingReadCalls::Fault::Shrinks;
+    // Half a store is a damaged one.
+    const bool damaged = fault == FailingReadCalls::Fault::Shrinks && file == 2;
+    StateFilesOnDisk steps;
+    std::optional<FailingReadCalls> failing(std::in_place, stateFiles[file], fault);
+    TMainForm form(steps);
+    failing.reset();
+    // What is on disk now, after another program shrank a file, is what must not be lost.
+    const QMap<QString, QByteArray> before = snapshot();
+    if (damaged) {
+        QCOMPARE(dialogs->exceptions.size(), 1);
+    } else if (fails && !isPlacement) {
+        QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path(stateFiles[file]))});
+        QVERIFY(texts(form, listNames[file]).isEmpty());
+    } else {
+        QVERIFY(dialogs->exceptions.isEmpty());
+        // Read whole: what the file held then, never a part of it.
+        if (fault == FailingReadCalls::Fault::Shrinks && file < 2) {
+            const EntryArray shrunk = readListFile(before[stateFiles[file]]).entries;
+            QCOMPARE(texts(form, listNames[file]).size(), shrunk.size());
+        } else if (!isPlacement) {
+            QCOMPARE(texts(form, listNames[file]), original.list[file]);
+        }
+    }
+
+    const Lists changed = listsOf(" changed", -1);
+    if (listChanged)
+        setLists(form, changed);
+    form.show();
+    QVERIFY(form.close());
+    // The file not read whole, and those the start skipped after it, are as
+    // they were or kept whole as a backup.
+    const QMap<QString, QByteArray> after = snapshot();
+    for (int i = file; i < 3 && (fails || damaged); ++i) {
+        const QString &name = stateFiles[i];
+        QVERIFY2(after[name] == before[name] || after.value(name + ".bak") == before[name], qPrintable(name));
+    }
+    if (listChanged)
+        verifyStored(changed);
+}
+
+// When a file cannot be read at close either, it cannot be kept, so it is not
+// replaced; once the fault is gone, the close keeps it and saves.
+void SafeSavesTest::fileThatCannotBeReadIsNotReplaced()
+{
+    run(listsOf("", -1));
+    const QByteArray original = contents(path("list1.dat"));
+    StateFilesOnDisk steps;
+    const Lists changed = listsOf(" changed", -1);
+    {
+        FailingReadCalls failing("list1.dat", FailingReadCalls::Fault::IoErrorInTheMiddle);
+        TMainForm form(steps);
+        setLists(form, changed);
+        form.show();
+        dialogs->exceptions.clear();
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ﾌｧｲﾙ %1 を作成できません").arg(path("list1.dat"))});
+        QCOMPARE(contents(path("list1.dat")), original);
+        QVERIFY(!QFile::exists(path("list1.dat.bak")));
+
+        ReadCalls::setCurrent(nullptr);
+        QVERIFY(form.close());
+    }
+    QCOMPARE(contents(path("list1.dat.bak")), original);
+    verifyStored(changed);
+}
+
+void SafeSavesTest::backupsKeepTheFileMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("private") << 0600;
+    QTest::newRow("group") << 0640;
+    QTest::newRow("everyone") << 0644;
+}
+
+void SafeSavesTest::backupsKeepTheFileMode()
+{
+    QFETCH(int, mode);
+    run(listsOf("", -1));
+    for (const QString &name : {QStringLiteral("list1.dat"), QStringLiteral("list3.dat")})
+        QCOMPARE(::chmod(QFile::encodeName(path(name)).constData(), mode_t(mode)), 0);
+    {
+        StateFilesOnDisk steps;
+        TMainForm form(steps);
+        setLists(form, listsOf(" changed", -1));
+        form.show();
+        // Another program writes into the files; they keep their modes.
+        put(path("list1.dat"), "another program\r\n");
+        put(path("list3.dat"), "another program");
+        QVERIFY(form.close());
+    }
+    const auto modeOf = [this](const QString &name) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path(name)).constData(), &info);
+        return int(info.st_mode & 07777);
+    };
+    for (const QString &name : {QStringLiteral("list1.dat"), QStringLiteral("list3.dat")}) {
+        QCOMPARE(contents(path(name + ".bak")).left(15), QByteArray("another program"));
+        QCOMPARE(modeOf(name + ".bak"), mode);
+        QCOMPARE(modeOf(name), mode);
+    }
+}
+
+namespace {
+
+// Looks at the folder while a save writes its bytes.
+class FolderWatchingSaveCalls : public SaveCalls {
+public:
+    explicit FolderWatchingSaveCalls(QString folder) : folder(std::move(folder)) { SaveCalls::setCurrent(this); }
+    ~FolderWatchingSaveCalls() override { SaveCalls::setCurrent(nullptr); }
+
+    ssize_t pwrite(const QString &target, int fd, const char *data, size_t size, off_t offset) override
+    {
+        seen << QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return SaveCalls::pwrite(target, fd, data, size, offset);
+    }
+
+    QStringList seen;
+
+private:
+    QString folder;
+};
+
+} // namespace
+
+// A save killed while it writes leaves nothing behind: the file being
+// written has no name yet.
+void SafeSavesTest::saveInProgressHasNoName()
+{
+    run(listsOf("", 0));
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    setLists(form, listsOf(" changed", 0));
+    form.show();
+    FolderWatchingSaveCalls watching(dir->path());
+    QVERIFY(form.close());
+    QVERIFY(!watching.seen.isEmpty());
+    watching.seen.removeDuplicates();
+    QStringList sorted = stateFiles;
+    sorted.sort();
+    QCOMPARE(watching.seen, sorted);
+}
+
+// What a save killed between naming its file and renaming it left is removed
+// at the next start; nothing of the user's is, however alike.
+void SafeSavesTest::leftoversOfKilledSavesAreRemoved()
+{
+    run(listsOf("", -1));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto make = [this](const QString &name, const QDateTime &modified) {
+        put(path(name), "bytes");
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    const QStringList leftovers{".list1.dat.pokerotto-save-Ab12Cd", ".list3.dat.bak.pokerotto-save-zz99YY",
+                                ".kimarune.ini.pokerotto-save-000000"};
+    const QStringList usersFiles{"list1.dat.Ab12Cd", ".list1.dat.pokerotto-save-Ab12C", "notes.pokerotto-save-Ab12Cd",
+                                 ".list1.dat.pokerotto-save-Ab12Cd.txt", ".list2.dat.pokerotto-save-Ab-2Cd"};
+    for (const QString &name : leftovers + usersFiles)
+        make(name, hourAgo);
+    // A save of another copy that started after this one.
+    make(".list2.dat.pokerotto-save-Newer1", QDateTime::currentDateTime().addSecs(3600));
+    QVERIFY(QFile::link(path("list1.dat"), path(".list1.dat.pokerotto-save-Link01")));
+    QVERIFY(QDir(dir->path()).mkdir(".list1.dat.pokerotto-save-Folder"));
+
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    QVERIFY(dialogs->exceptions.isEmpty());
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFile::exists(path(name)), qPrintable(name));
+    for (const QString &name : usersFiles + QStringList{".list2.dat.pokerotto-save-Newer1"})
+        QVERIFY2(contents(path(name)) == "bytes", qPrintable(name));
+    QVERIFY(QFileInfo(path(".list1.dat.pokerotto-save-Link01")).isSymLink());
+    QVERIFY(QFileInfo(path(".list1.dat.pokerotto-save-Folder")).isDir());
+    QVERIFY(QFile::exists(path("list1.dat")));
+}
+
+namespace {
+
+class FailingFolderSync : public SaveCalls {
+public:
+    FailingFolderSync() { SaveCalls::setCurrent(this); }
+    ~FailingFolderSync() override { SaveCalls::setCurrent(nullptr); }
+    int fsyncFolder(const QString &, int) override
+    {
+        errno = EIO;
+        return -1;
+    }
+};
+
+} // namespace
+
+// The renamed file is on disk only once its folder is synced: a sync that
+// fails fails the save, and the next close saves again.
+void SafeSavesTest::failedFolderSyncFailsTheSave()
+{
+    run(listsOf("", -1));
+    const Lists changed = listsOf(" changed", -1);
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    setLists(form, changed);
+    form.show();
+    {
+        FailingFolderSync failing;
+        QVERIFY(!form.close());
+    }
+    QCOMPARE(dialogs->exceptions, QStringList{QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ")});
+    QVERIFY(form.isVisible());
+    QVERIFY(form.close());
+    QCOMPARE(snapshot().keys(), QStringList({"kimarune.ini", "list1.dat", "list2.dat", "list3.dat"}));
+    verifyStored(changed);
+}
+
+void SafeSavesTest::sessionEndSaveLeavesTheWindowAsItIs_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("normal") << Qt::WindowNoState;
+    QTest::newRow("maximized") << Qt::WindowMaximized;
+    QTest::newRow("minimized") << Qt::WindowMinimized;
+}
+
+// A session manager may ask for a checkpoint at any time while the user goes
+// on working: the files get what a close would write, the window stays.
+void SafeSavesTest::sessionEndSaveLeavesTheWindowAsItIs()
+{
+    QFETCH(Qt::WindowState, state);
+    run(listsOf("", -1));
+    const Lists changed = listsOf(" changed", -1);
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    setLists(form, changed);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.setGeometry(40, 50, 400, 300);
+    QTRY_COMPARE(form.geometry(), QRect(40, 50, 400, 300));
+    form.setWindowState(state);
+    QTRY_COMPARE(form.windowState(), Qt::WindowStates(state));
+    const QRect geometry = form.geometry();
+    const QByteArray before = contents(path("kimarune.ini"));
+
+    QVERIFY(form.saveAtSessionEnd());
+    QCOMPARE(form.windowState(), Qt::WindowStates(state));
+    QCOMPARE(form.geometry(), geometry);
+    QVERIFY(form.isVisible());
+    const QByteArray checkpoint = contents(path("kimarune.ini"));
+    QVERIFY(checkpoint != before);
+    verifyStored(changed);
+
+    QVERIFY(form.close());
+    QCOMPARE(contents(path("kimarune.ini")), checkpoint);
 }
 
 QTEST_MAIN(SafeSavesTest)

@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class StateFilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +39,9 @@ private slots:
     void storeWithoutClickHandlerLeavesThePreview();
     void unwritablePlacementLeavesTheWindowAlone();
     void maximizedWindowIsStoredWithItsNormalBounds();
+    void specialFileInPlaceOfAStateFile_data();
+    void specialFileInPlaceOfAStateFile();
+    void placementAtTheEndsOfItsRange();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -314,6 +320,65 @@ void StateFilesTest::maximizedWindowIsStoredWithItsNormalBounds()
     form.show();
     QTRY_VERIFY(form.windowState() & Qt::WindowMaximized);
     QCOMPARE(form.normalGeometry().marginsAdded(form.windowHandle()->frameMargins()), normal);
+}
+
+void StateFilesTest::specialFileInPlaceOfAStateFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    for (const char *file : {"list1.dat", "list2.dat", "list3.dat", "kimarune.ini"})
+        for (const char *kind : {"fifo", "/dev/zero", "/dev/null"})
+            QTest::addRow("%s as %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
+}
+
+// A FIFO or a device is no state file: the start neither blocks nor reads
+// without end, shows the file's box (none for the placement), and the close
+// leaves it as it is.
+void StateFilesTest::specialFileInPlaceOfAStateFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    writeAllFiles();
+    QVERIFY(QFile::remove(path(file)));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path(file)).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path(file)));
+
+    // Blocked for good, the test ends here.
+    ::alarm(60);
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    ::alarm(0);
+    const bool isPlacement = file == "kimarune.ini";
+    QCOMPARE(dialogs->exceptions,
+             isPlacement ? QStringList() : QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません").arg(path(file))});
+    form.show();
+    QVERIFY(form.close());
+    QFileInfo info(path(file));
+    QVERIFY(kind == "fifo" ? !info.isSymLink() && !info.isFile() : info.isSymLink());
+}
+
+// Stored bounds at the ends of their range reach the window within what a
+// window can have, instead of wrapping around.
+void StateFilesTest::placementAtTheEndsOfItsRange()
+{
+    const qint32 most = std::numeric_limits<qint32>::max();
+    const qint32 least = std::numeric_limits<qint32>::min();
+    const Placement within = withinWindowRange({least, most, most, least, Placement::Normal});
+    QCOMPARE(within.width, 0);
+    QCOMPARE(within.height, 16777215);
+    QCOMPARE(within.left, 16777215);
+    QCOMPARE(within.top, -16777215);
+    const Placement ordinary{300, 250, -70, 80, Placement::Maximized};
+    QCOMPARE(withinWindowRange(ordinary), ordinary);
+
+    writeAllFiles();
+    put(path("kimarune.ini"), writePlacement({least, most, most, least, Placement::Normal}));
+    StateFilesOnDisk steps;
+    TMainForm form(steps);
+    QVERIFY(form.pos().x() > 0);
+    QVERIFY(form.pos().y() < 0);
 }
 
 QTEST_MAIN(StateFilesTest)
