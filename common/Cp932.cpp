@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Cp932.h"
 
-#include <QCoreApplication>
+#include <QList>
 
 #include <cerrno>
 #include <iconv.h>
@@ -116,13 +116,6 @@ qsizetype encodedLength(QStringView text)
         at += units;
     }
     return length;
-}
-
-QString unencodableMessage(char32_t character)
-{
-    const QString hex = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QCoreApplication::translate("Cp932", "文字「%1」(U+%2) はこのプログラムで扱えないため、入力できません")
-        .arg(QString::fromUcs4(&character, 1), hex);
 }
 
 } // namespace Cp932

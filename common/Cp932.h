@@ -23,7 +23,4 @@ Encoding encode(QStringView text);
 // counts as two.
 qsizetype encodedLength(QStringView text);
 
-// The refusal message for a character that code page 932 cannot hold.
-QString unencodableMessage(char32_t character);
-
 } // namespace Cp932

@@ -4,6 +4,7 @@
 #include "ClipboardCopy.h"
 #include "Cp932.h"
 #include "Dialogs.h"
+#include "EntryText.h"
 #include "PastedText.h"
 #include "TEntryListBox.h"
 
@@ -85,13 +86,13 @@ void EmoticonPage::redo()
     list.redo();
 }
 
-// A line that code page 932 cannot hold refuses the whole paste, as typed
-// text is refused.
+// A line with a character an entry may not hold refuses the whole paste, as
+// typed text is refused.
 void EmoticonPage::paste()
 {
     const PastedEntries pasted = entriesFromLines(QGuiApplication::clipboard()->text());
     if (pasted.refused)
-        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*pasted.refused));
+        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*pasted.refused));
     else
         list.append(pasted.entries);
 }

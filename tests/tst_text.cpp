@@ -2,6 +2,7 @@
 #include "BaseDir.h"
 #include "Cp932.h"
 #include "EditedText.h"
+#include "EntryText.h"
 #include "ExceptionText.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ private slots:
     void decode_data();
     void decode();
     void encodeRefusesWhatCp932CannotHold();
+    void entryRefusesWhatItMayNotHold_data();
+    void entryRefusesWhatItMayNotHold();
     void roundTripsEveryDoubleByteCharacter();
     void editKeepsTheUntouchedBytes_data();
     void editKeepsTheUntouchedBytes();
@@ -52,9 +55,64 @@ void TextTest::encodeRefusesWhatCp932CannotHold()
     const Cp932::Encoding emoji = Cp932::encode(QStringLiteral("a😀b"));
     QCOMPARE(emoji.unencodable, std::optional<char32_t>(U'😀'));
 
-    const QString message = Cp932::unencodableMessage(*emoji.unencodable);
+    const QString message = refusedCharacterMessage(*emoji.unencodable);
     QVERIFY(message.contains(QStringLiteral("😀")));
     QVERIFY(message.contains(QStringLiteral("U+1F600")));
+}
+
+void TextTest::entryRefusesWhatItMayNotHold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("severalLines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refused"); // empty: nothing refused
+    QTest::addColumn<QString>("named");
+
+    const QString none;
+    const QString nul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    QTest::newRow("one line") << QStringLiteral("(^_^)ﾉ") << false << QByteArray("(^_^)\xc9") << none << QString();
+    QTest::newRow("empty") << QString() << false << QByteArray() << none << QString();
+    QTest::newRow("LF in one line") << QStringLiteral("l1\nl2") << false << QByteArray() << QStringLiteral("\n")
+                                    << QStringLiteral("「改行 (LF)」(U+000A)");
+    QTest::newRow("CR in one line") << QStringLiteral("l1\rl2") << false << QByteArray() << QStringLiteral("\r")
+                                    << QStringLiteral("「改行 (CR)」(U+000D)");
+    QTest::newRow("CR LF in one line names the CR") << QStringLiteral("l1\r\nl2") << false << QByteArray()
+                                                    << QStringLiteral("\r") << QStringLiteral("「改行 (CR)」");
+    QTest::newRow("line break alone") << QStringLiteral("\n") << false << QByteArray()
+                                      << QStringLiteral("\n") << QStringLiteral("「改行 (LF)」");
+    QTest::newRow("NUL in one line") << nul << false << QByteArray() << QString(QChar(u'\0'))
+                                     << QStringLiteral("「NUL」(U+0000)");
+    QTest::newRow("NUL at the end of lines") << QStringLiteral("a\r\nb") + QChar(u'\0') << true << QByteArray()
+                                             << QString(QChar(u'\0')) << QStringLiteral("「NUL」");
+    QTest::newRow("lines keep their breaks") << QStringLiteral("a\r\nb\nc\rd") << true << QByteArray("a\r\nb\nc\rd")
+                                             << none << QString();
+    QTest::newRow("emoji before a line break named first") << QStringLiteral("😀\n") << false << QByteArray()
+                                                           << QStringLiteral("😀") << QStringLiteral("「😀」");
+    QTest::newRow("line break before an emoji named first") << QStringLiteral("\n😀") << false << QByteArray()
+                                                            << QStringLiteral("\n") << QStringLiteral("「改行 (LF)」");
+    QTest::newRow("NUL after a long line") << QString(100000, u'x') + QChar(u'\0') << false << QByteArray()
+                                           << QString(QChar(u'\0')) << QStringLiteral("「NUL」");
+}
+
+// Nothing a list file cannot give back: NUL would end the list, a line
+// break in one line would split the entry.
+void TextTest::entryRefusesWhatItMayNotHold()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, severalLines);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refused);
+    QFETCH(QString, named);
+
+    const EntryEncoding encoding = encodeEntry(text, severalLines ? EntryLines::Several : EntryLines::One);
+    QCOMPARE(encoding.refused ? QString::fromUcs4(&*encoding.refused, 1) : QString(), refused);
+    if (refused.isEmpty()) {
+        QCOMPARE(encoding.bytes, bytes);
+        return;
+    }
+    const QString message = refusedCharacterMessage(*encoding.refused);
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral("入力できません")));
 }
 
 // Every two-byte code the converter knows comes back as the same bytes.
@@ -107,6 +165,13 @@ void TextTest::editKeepsTheUntouchedBytes_data()
                                                       << QStringLiteral("a\r\n\r\nb") << QByteArray("a\n\r\nb") << false;
     QTest::newRow("breaks as stored") << QByteArray("a\nb") << false << QStringLiteral("a\nb") << QStringLiteral("a\nbc")
                                       << QByteArray("a\nbc") << false;
+    QTest::newRow("line feed typed into one line") << QByteArray("ab") << false << QStringLiteral("ab")
+                                                   << QStringLiteral("a\nb") << QByteArray("ab") << true;
+    QTest::newRow("line break typed into lines") << QByteArray("ab") << true << QStringLiteral("ab")
+                                                 << QStringLiteral("a\r\nb") << QByteArray("a\r\nb") << false;
+    QTest::newRow("NUL typed into lines") << QByteArray("a\r\nb") << true << QStringLiteral("a\r\nb")
+                                          << QStringLiteral("a\r\n") + QChar(u'\0') + QStringLiteral("b")
+                                          << QByteArray("a\r\nb") << true;
 }
 
 void TextTest::editKeepsTheUntouchedBytes()
@@ -118,11 +183,11 @@ void TextTest::editKeepsTheUntouchedBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, refused);
 
-    const EditedText text(stored, crLf ? EditedText::LineBreaks::CrLf : EditedText::LineBreaks::AsStored);
+    const EditedText text(stored, crLf ? EntryLines::Several : EntryLines::One);
     QCOMPARE(text.shown(), shown);
-    const Cp932::Encoding result = text.bytesFor(edited);
+    const EntryEncoding result = text.bytesFor(edited);
     QCOMPARE(result.bytes, bytes);
-    QCOMPARE(result.unencodable.has_value(), refused);
+    QCOMPARE(result.refused.has_value(), refused);
 }
 
 void TextTest::exceptionBoxText_data()
