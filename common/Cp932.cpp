@@ -84,6 +84,27 @@ QString decode(QByteArrayView bytes)
     return result;
 }
 
+bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// A trail byte can look like a lead byte, so the characters are counted from
+// the start.
+QByteArrayView leadingCharacters(QByteArrayView bytes, qsizetype most)
+{
+    if (bytes.size() <= most)
+        return bytes;
+    qsizetype end = 0;
+    while (end < most) {
+        const qsizetype next = end + (isLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1);
+        if (next > most)
+            break;
+        end = next;
+    }
+    return bytes.first(end);
+}
+
 Encoding encode(QStringView text)
 {
     Encoding result;

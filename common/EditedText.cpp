@@ -3,15 +3,6 @@
 
 #include "Cp932.h"
 
-namespace {
-
-bool isLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-} // namespace
-
 EditedText::EditedText(QByteArray stored, EntryLines lines) : lines(lines), bytes(std::move(stored))
 {
     const qsizetype size = bytes.size();
@@ -30,7 +21,7 @@ EditedText::EditedText(QByteArray stored, EntryLines lines) : lines(lines), byte
             continue;
         }
         // Character by character, as the whole text would decode.
-        if (isLeadByte(static_cast<unsigned char>(byte)) && at + 1 < size) {
+        if (Cp932::isLeadByte(static_cast<unsigned char>(byte)) && at + 1 < size) {
             const QString pair = Cp932::decode(QByteArrayView(bytes).sliced(at, 2));
             if (pair.size() == 1 && pair[0] != QChar::ReplacementCharacter) {
                 text += pair;

@@ -2,7 +2,6 @@
 #include "EmoticonPage.h"
 
 #include "ClipboardCopy.h"
-#include "Cp932.h"
 #include "Dialogs.h"
 #include "EntryText.h"
 #include "PastedText.h"
@@ -97,9 +96,10 @@ void EmoticonPage::paste()
         list.append(pasted.entries);
 }
 
+// The hint shows what the row shows, however long the entry.
 void EmoticonPage::showCurrentInHint()
 {
     const qsizetype current = list.currentIndex();
     if (current >= 0)
-        listBox.setToolTip(Cp932::decode(list.entryAt(current)));
+        listBox.setToolTip(listBox.model()->index(static_cast<int>(current), 0).data().toString());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Cp932.h"
 #include "FakeDialogs.h"
 #include "QtDialogs.h"
 #include "StateFileHelpers.h"
@@ -44,6 +45,8 @@ private slots:
     void cleanup();
     void addedEntriesComeBackAfterARestart_data();
     void addedEntriesComeBackAfterARestart();
+    void longEntryShowsItsStartAndStaysWhole_data();
+    void longEntryShowsItsStartAndStaysWhole();
 
 private:
     void start();
@@ -197,6 +200,54 @@ void AddedEntriesTest::addedEntriesComeBackAfterARestart()
         QCOMPARE(dialogs->notices[0].first, Dialogs::Notice::Caution);
         QVERIFY2(dialogs->notices[0].second.contains(refused), qPrintable(dialogs->notices[0].second));
     }
+}
+
+void AddedEntriesTest::longEntryShowsItsStartAndStaysWhole_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QByteArray>("entry");
+    const QByteArray a("\x82\xa0"); // あ
+    for (const int page : {0, 1, 2}) {
+        QTest::addRow("page %d: short", page + 1) << page << QByteArray("(^_^)") + a;
+        // A double-byte character across every even limit. Page 3's preview
+        // lays out the whole text, which takes seconds for megabytes.
+        const int characters = page < 2 ? 2'500'000 : 50'000;
+        QTest::addRow("page %d: %d KB", page + 1, (1 + 2 * characters) / 1000) << page << "x" + a.repeated(characters);
+    }
+}
+
+// The row shows as much of the entry as a row can; the entry itself is
+// copied and stored whole.
+void AddedEntriesTest::longEntryShowsItsStartAndStaysWhole()
+{
+    QFETCH(int, page);
+    QFETCH(QByteArray, entry);
+    const char *listName = listNames[page];
+    const QList<QByteArray> entries{entry, "B"};
+    form->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(page);
+    setTexts(*form, listName, entries);
+    auto *list = form->findChild<TEntryListBox *>(QLatin1String(listName));
+
+    const QString whole = Cp932::decode(entry);
+    const QString shown = list->model()->index(0, 0).data().toString();
+    QVERIFY(whole.startsWith(shown));
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    if (entry.size() < 100)
+        QCOMPARE(shown, whole);
+    else
+        QVERIFY(shown.size() <= 2048);
+
+    const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    QVERIFY(QGuiApplication::clipboard()->text() == whole);
+    if (page < 2)
+        QCOMPARE(list->toolTip(), shown);
+
+    QVERIFY(form->close());
+    form.reset();
+    start();
+    QVERIFY(texts(*form, listName) == entries);
 }
 
 QTEST_MAIN(AddedEntriesTest)

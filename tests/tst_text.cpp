@@ -16,6 +16,8 @@ private slots:
     void entryRefusesWhatItMayNotHold_data();
     void entryRefusesWhatItMayNotHold();
     void roundTripsEveryDoubleByteCharacter();
+    void leadingCharactersCutNoCharacterInTwo_data();
+    void leadingCharactersCutNoCharacterInTwo();
     void editKeepsTheUntouchedBytes_data();
     void editKeepsTheUntouchedBytes();
     void exceptionBoxText_data();
@@ -133,6 +135,46 @@ void TextTest::roundTripsEveryDoubleByteCharacter()
         }
     }
     QVERIFY(checked > 7000);
+}
+
+void TextTest::leadingCharactersCutNoCharacterInTwo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("most");
+    QTest::addColumn<qsizetype>("kept");
+
+    const QByteArray a("\x82\xa0"); // あ
+    // ＝ is 81 81: its trail byte looks like a lead byte.
+    const QByteArray equals = QByteArray("\x81\x81").repeated(3);
+    QTest::newRow("shorter than the limit") << QByteArray("(^_^)") << qsizetype(8) << qsizetype(5);
+    QTest::newRow("exactly the limit") << a.repeated(4) << qsizetype(8) << qsizetype(8);
+    QTest::newRow("double-byte character across the limit") << "x" + a.repeated(4) << qsizetype(8) << qsizetype(7);
+    QTest::newRow("single bytes across the limit") << QByteArray("abcdefghij") << qsizetype(8) << qsizetype(8);
+    QTest::newRow("half-width katakana are single bytes") << QByteArray("\xcc\xa7\xb2\xd9\xcc\xa7\xb2\xd9\xcc")
+                                                          << qsizetype(8) << qsizetype(8);
+    QTest::newRow("trail bytes that look like leads") << "x" + equals << qsizetype(4) << qsizetype(3);
+    QTest::newRow("trail bytes that look like leads, even") << equals << qsizetype(5) << qsizetype(4);
+    QTest::newRow("lone lead byte at the end") << QByteArray("ab\x81") << qsizetype(2) << qsizetype(2);
+    QTest::newRow("nothing kept") << a << qsizetype(1) << qsizetype(0);
+    QTest::newRow("empty") << QByteArray() << qsizetype(8) << qsizetype(0);
+    QTest::newRow("5 MB, a character across the limit") << "x" + a.repeated(2'500'000) << qsizetype(2048)
+                                                         << qsizetype(2047);
+    QTest::newRow("5 MB, a character at the limit") << a.repeated(2'500'000) << qsizetype(2048) << qsizetype(2048);
+}
+
+void TextTest::leadingCharactersCutNoCharacterInTwo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, most);
+    QFETCH(qsizetype, kept);
+
+    const QByteArrayView start = Cp932::leadingCharacters(bytes, most);
+    QCOMPARE(start.size(), kept);
+    QCOMPARE(start.toByteArray(), bytes.left(kept));
+    // What the start shows is what the whole shows up to there.
+    const QString shown = Cp932::decode(start);
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    QVERIFY(Cp932::decode(bytes).startsWith(shown));
 }
 
 void TextTest::editKeepsTheUntouchedBytes_data()
