@@ -3,6 +3,7 @@
 
 #include "Cp932.h"
 #include "Dialogs.h"
+#include "EntryText.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -70,7 +71,7 @@ TextInputDialog::TextInputDialog(const QString &title, const QString &prompt, co
                                  QWidget *parent)
     : QDialog(parent)
     , field(new QLineEdit(this))
-    , original(defaultText, EditedText::LineBreaks::AsStored)
+    , original(defaultText, EntryLines::One)
 {
     setWindowTitle(title);
     setObjectName(QStringLiteral("TextInputDialog"));
@@ -106,12 +107,12 @@ QByteArray TextInputDialog::typedText() const
     return original.bytesFor(field->text()).bytes;
 }
 
-// Text that code page 932 cannot hold is refused; the dialog stays open with
-// the text as typed, so the user can mend it.
+// Text the entry may not hold is refused; the dialog stays open with the
+// text as typed, so the user can mend it.
 void TextInputDialog::accept()
 {
-    if (const auto refused = original.bytesFor(field->text()).unencodable) {
-        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
+    if (const auto refused = original.bytesFor(field->text()).refused) {
+        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*refused));
         return;
     }
     QDialog::accept();

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The list figures: loads and saves of the state files, and the list
 // operations with every other entry selected, each on the real controls of a
-// real main window, for lists of 10,000 and 100,000 entries.
+// real main window, for lists of 10,000 and 100,000 entries; then a list with
+// one very long entry.
 //   list_bench [--entries=N,N...] [Google Benchmark options]
 #include "Application.h"
 #include "AppError.h"
 #include "BenchEntries.h"
 #include "Cp932.h"
 #include "Dialogs.h"
+#include "EntryListModel.h"
 #include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
 #include "TEntryListBox.h"
@@ -257,6 +259,59 @@ const std::vector<Operation> &operations()
     return all;
 }
 
+// About `bytes` bytes of code page 932 on one line, ASCII and double-byte mixed.
+QString longLine(qsizetype bytes)
+{
+    const QString face = QStringLiteral("(^_^)ﾉ☆ヽ(´ー｀)"); // 17 bytes
+    return face.repeated(bytes / 17);
+}
+
+// One entry far longer than a row: its figures do not grow with the list,
+// so they have a table of their own.
+const std::vector<Operation> &longEntryOperations()
+{
+    static const std::vector<Operation> all = {
+        {"paint ListBox1 with a 5 MB entry in view",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             w.load(QStringLiteral("list1.dat"));
+             TEntryListBox &listBox1 = w.list("ListBox1");
+             auto &model = static_cast<EntryListModel &>(*listBox1.model());
+             EntryArray entries = model.entries();
+             EntryArray withLongEntry;
+             withLongEntry.append(Cp932::encode(longLine(5'000'000)).bytes);
+             for (qsizetype i = 0; i < entries.size(); ++i)
+                 withLongEntry.append(entries.at(i));
+             model.setEntries(std::move(withLongEntry));
+             listBox1.scrollToTop();
+             timeEach(state, [] {}, [&listBox1] { listBox1.viewport()->repaint(); });
+         }},
+        {"paste a 10 MB line (Ctrl+V)",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             const QString line = longLine(10'000'000);
+             timeEach(
+                 state, [&w, &line] { w.load(QStringLiteral("list1.dat")); QGuiApplication::clipboard()->setText(line); },
+                 [&w] { w.press("ListBox1", QKeySequence::Paste); });
+         }},
+        {"redo that paste (Ctrl+Y)",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             const QString line = longLine(10'000'000);
+             timeEach(
+                 state,
+                 [&w, &line] {
+                     w.load(QStringLiteral("list1.dat"));
+                     QGuiApplication::clipboard()->setText(line);
+                     w.press("ListBox1", QKeySequence::Paste);
+                     w.press("ListBox1", QKeySequence::Undo);
+                 },
+                 [&w] { w.press("ListBox1", QKeySequence(Qt::CTRL | Qt::Key_Y)); });
+         }},
+    };
+    return all;
+}
+
 // Prints the machine, then keeps the median of each operation and size for
 // the table.
 class MedianCollector : public benchmark::BenchmarkReporter {
@@ -351,6 +406,19 @@ void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medi
     std::printf("medians of 5 runs of 3; targets: at most 100 ms at 100,000 entries, growth at most 15x\n");
 }
 
+void printLongEntryTable(qsizetype size, const MedianCollector &medians)
+{
+    std::printf("\nOne long entry at the top of a list of %s entries\n",
+                qPrintable(QLocale(QLocale::English).toString(size)));
+    for (const Operation &operation : longEntryOperations()) {
+        const auto median = medians.millisecondsByName.find(operation.label);
+        if (median == medians.millisecondsByName.end())
+            continue;
+        std::printf("%-44s%12s\n", operation.label.c_str(), qPrintable(figure(median->second)));
+    }
+    std::printf("medians of 5 runs of 3; target: a paint within 16 ms\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -363,17 +431,22 @@ int main(int argc, char **argv)
         return 2;
     YesDialogs dialogs;
 
+    const auto add = [](const std::string &name, const Operation &operation, qsizetype size) {
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [&operation, size](benchmark::State &state) {
+                                         operation.run(state, windowOf(size));
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    };
     for (qsizetype size : sizes)
         for (const Operation &operation : operations())
-            benchmark::RegisterBenchmark(nameOf(operation, size).c_str(),
-                                         [&operation, size](benchmark::State &state) {
-                                             operation.run(state, windowOf(size));
-                                         })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+            add(nameOf(operation, size), operation, size);
+    for (const Operation &operation : longEntryOperations())
+        add(operation.label, operation, sizes.front());
 
     QStringList sizeNames;
     for (qsizetype size : sizes)
@@ -385,6 +458,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&medians);
     window.reset();
     printTable(sizes, medians);
+    printLongEntryTable(sizes.front(), medians);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Cp932.h"
 
-#include <QCoreApplication>
+#include <QList>
 
 #include <cerrno>
 #include <iconv.h>
@@ -84,6 +84,27 @@ QString decode(QByteArrayView bytes)
     return result;
 }
 
+bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// A trail byte can look like a lead byte, so the characters are counted from
+// the start.
+QByteArrayView leadingCharacters(QByteArrayView bytes, qsizetype most)
+{
+    if (bytes.size() <= most)
+        return bytes;
+    qsizetype end = 0;
+    while (end < most) {
+        const qsizetype next = end + (isLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1);
+        if (next > most)
+            break;
+        end = next;
+    }
+    return bytes.first(end);
+}
+
 Encoding encode(QStringView text)
 {
     Encoding result;
@@ -116,13 +137,6 @@ qsizetype encodedLength(QStringView text)
         at += units;
     }
     return length;
-}
-
-QString unencodableMessage(char32_t character)
-{
-    const QString hex = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QCoreApplication::translate("Cp932", "文字「%1」(U+%2) はこのプログラムで扱えないため、入力できません")
-        .arg(QString::fromUcs4(&character, 1), hex);
 }
 
 } // namespace Cp932

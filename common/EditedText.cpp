@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "EditedText.h"
 
-namespace {
+#include "Cp932.h"
 
-bool isLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-} // namespace
-
-EditedText::EditedText(QByteArray stored, LineBreaks lineBreaks) : bytes(std::move(stored))
+EditedText::EditedText(QByteArray stored, EntryLines lines) : lines(lines), bytes(std::move(stored))
 {
     const qsizetype size = bytes.size();
     for (qsizetype at = 0; at < size;) {
         const char byte = bytes[at];
-        if (lineBreaks == LineBreaks::CrLf && (byte == '\r' || byte == '\n')) {
+        if (lines == EntryLines::Several && (byte == '\r' || byte == '\n')) {
             text += QLatin1String("\r\n");
             byteAt.push_back(at);
             if (byte == '\r' && at + 1 < size && bytes[at + 1] == '\n') {
@@ -28,7 +21,7 @@ EditedText::EditedText(QByteArray stored, LineBreaks lineBreaks) : bytes(std::mo
             continue;
         }
         // Character by character, as the whole text would decode.
-        if (isLeadByte(static_cast<unsigned char>(byte)) && at + 1 < size) {
+        if (Cp932::isLeadByte(static_cast<unsigned char>(byte)) && at + 1 < size) {
             const QString pair = Cp932::decode(QByteArrayView(bytes).sliced(at, 2));
             if (pair.size() == 1 && pair[0] != QChar::ReplacementCharacter) {
                 text += pair;
@@ -44,7 +37,7 @@ EditedText::EditedText(QByteArray stored, LineBreaks lineBreaks) : bytes(std::mo
     byteAt.push_back(size);
 }
 
-Cp932::Encoding EditedText::bytesFor(QStringView edited) const
+EntryEncoding EditedText::bytesFor(QStringView edited) const
 {
     if (edited == text)
         return {bytes, std::nullopt};
@@ -61,8 +54,8 @@ Cp932::Encoding EditedText::bytesFor(QStringView edited) const
     while (byteAt[static_cast<size_t>(text.size() - suffix)] < 0)
         --suffix;
 
-    Cp932::Encoding middle = Cp932::encode(edited.mid(prefix, edited.size() - prefix - suffix));
+    EntryEncoding middle = encodeEntry(edited.mid(prefix, edited.size() - prefix - suffix), lines);
     const qsizetype keptStart = byteAt[static_cast<size_t>(prefix)];
     const qsizetype keptEnd = byteAt[static_cast<size_t>(text.size() - suffix)];
-    return {bytes.left(keptStart) + middle.bytes + bytes.mid(keptEnd), middle.unencodable};
+    return {bytes.left(keptStart) + middle.bytes + bytes.mid(keptEnd), middle.refused};
 }

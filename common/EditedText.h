@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Cp932.h"
+#include "EntryText.h"
 
 #include <vector>
 
@@ -11,21 +11,18 @@
 // the same character, not a lone line break.
 class EditedText {
 public:
-    enum class LineBreaks {
-        AsStored, // shown as they are
-        CrLf      // every line break shown as CR LF, as an editor of lines gives it back
-    };
-
-    EditedText(QByteArray bytes, LineBreaks lineBreaks);
+    // One line shows its bytes as they are; in several lines every line
+    // break shows as CR LF, as an editor of lines gives it back.
+    EditedText(QByteArray bytes, EntryLines lines);
 
     const QString &shown() const { return text; }
 
     // The bytes of the text as the user left it. The changed middle is
-    // encoded afresh; `unencodable` names a character of it that code page 932
-    // cannot hold.
-    Cp932::Encoding bytesFor(QStringView edited) const;
+    // encoded afresh; `refused` names a character of it the entry may not hold.
+    EntryEncoding bytesFor(QStringView edited) const;
 
 private:
+    EntryLines lines;
     QByteArray bytes;
     QString text;
     // Where each unit of the text starts in the bytes; -1 inside a line break

@@ -2,8 +2,8 @@
 #include "EmoticonPage.h"
 
 #include "ClipboardCopy.h"
-#include "Cp932.h"
 #include "Dialogs.h"
+#include "EntryText.h"
 #include "PastedText.h"
 #include "TEntryListBox.h"
 
@@ -85,20 +85,21 @@ void EmoticonPage::redo()
     list.redo();
 }
 
-// A line that code page 932 cannot hold refuses the whole paste, as typed
-// text is refused.
+// A line with a character an entry may not hold refuses the whole paste, as
+// typed text is refused.
 void EmoticonPage::paste()
 {
     const PastedEntries pasted = entriesFromLines(QGuiApplication::clipboard()->text());
     if (pasted.refused)
-        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*pasted.refused));
+        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*pasted.refused));
     else
         list.append(pasted.entries);
 }
 
+// The hint shows what the row shows, however long the entry.
 void EmoticonPage::showCurrentInHint()
 {
     const qsizetype current = list.currentIndex();
     if (current >= 0)
-        listBox.setToolTip(Cp932::decode(list.entryAt(current)));
+        listBox.setToolTip(listBox.model()->index(static_cast<int>(current), 0).data().toString());
 }

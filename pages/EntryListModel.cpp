@@ -7,6 +7,12 @@
 
 namespace {
 
+// A row shows the start of an entry, no more than this many bytes of it: more
+// than a row of the widest screen holds in the narrowest characters, and
+// little enough for the view to lay out and elide at every paint. A longer
+// entry stays whole in the list; only its shown text is cut.
+constexpr qsizetype shownBytes = 2048;
+
 // A short text of several lines stays readable in its one row: each line
 // break shows as a mark between the lines.
 QString oneRow(QString text)
@@ -78,7 +84,7 @@ QVariant EntryListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_entries.size())
         return {};
     if (role == Qt::DisplayRole)
-        return oneRow(Cp932::decode(m_entries.at(index.row())));
+        return oneRow(Cp932::decode(Cp932::leadingCharacters(m_entries.at(index.row()), shownBytes)));
     if (role == Qt::SizeHintRole && m_rowHeight > 0)
         return QSize(-1, m_rowHeight);
     // The line starts at the top of its row, as tall as the font's ascent

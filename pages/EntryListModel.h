@@ -6,7 +6,7 @@
 #include <QAbstractListModel>
 
 // The entries of one list control: their bytes are the truth, the view shows
-// them decoded.
+// them decoded, a long one only as far as a row can show it.
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PastedText.h"
 
-#include "Cp932.h"
+#include "EntryText.h"
 
 #include <QRegularExpression>
 
@@ -10,15 +10,15 @@ namespace {
 const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
 
 // All or nothing: one refused character refuses the whole paste.
-PastedEntries encoded(const QStringList &texts)
+PastedEntries encoded(const QStringList &texts, EntryLines lines)
 {
     PastedEntries pasted;
     for (const QString &text : texts) {
         if (text.isEmpty())
             continue;
-        const Cp932::Encoding encoding = Cp932::encode(text);
-        if (encoding.unencodable)
-            return {EntryArray(), encoding.unencodable};
+        const EntryEncoding encoding = encodeEntry(text, lines);
+        if (encoding.refused)
+            return {EntryArray(), encoding.refused};
         pasted.entries.append(encoding.bytes);
     }
     return pasted;
@@ -28,11 +28,11 @@ PastedEntries encoded(const QStringList &texts)
 
 PastedEntries entriesFromLines(const QString &text)
 {
-    return encoded(text.split(lineBreak));
+    return encoded(text.split(lineBreak), EntryLines::One);
 }
 
 PastedEntries entryFromText(const QString &text)
 {
     QStringList lines = text.split(lineBreak);
-    return encoded({lines.join(QStringLiteral("\r\n"))});
+    return encoded({lines.join(QStringLiteral("\r\n"))}, EntryLines::Several);
 }

@@ -10,7 +10,7 @@
 // A text from the clipboard as new entries, in code page 932.
 struct PastedEntries {
     EntryArray entries;                 // nothing when a character was refused
-    std::optional<char32_t> refused;    // the first character code page 932 cannot hold
+    std::optional<char32_t> refused;    // the first character an entry may not hold
 };
 
 // Each line of the text that is not empty becomes an entry (lines end at

@@ -4,6 +4,7 @@
 #include "ClipboardCopy.h"
 #include "Cp932.h"
 #include "Dialogs.h"
+#include "EntryText.h"
 #include "PastedText.h"
 #include "PreviewLines.h"
 #include "ShortTextEditor.h"
@@ -100,7 +101,7 @@ void ShortTextPage::paste()
 {
     const PastedEntries pasted = entryFromText(QGuiApplication::clipboard()->text());
     if (pasted.refused)
-        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*pasted.refused));
+        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*pasted.refused));
     else
         list.append(pasted.entries);
 }

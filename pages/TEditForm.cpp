@@ -3,6 +3,7 @@
 
 #include "AppError.h"
 #include "Dialogs.h"
+#include "EntryText.h"
 #include "Failure.h"
 #include "PixelFonts.h"
 #include "ui_TEditForm.h"
@@ -31,15 +32,15 @@ TEditForm::~TEditForm() = default;
 
 void TEditForm::setText(const QByteArray &text)
 {
-    given = EditedText(text, EditedText::LineBreaks::CrLf);
+    given = EditedText(text, EntryLines::Several);
     ui->Memo1->setPlainText(given.shown());
 }
 
 QByteArray TEditForm::text() const
 {
-    Cp932::Encoding encoded = given.bytesFor(memoText());
-    if (encoded.unencodable)
-        throw AppError(AppError::Kind::Other, Cp932::unencodableMessage(*encoded.unencodable));
+    EntryEncoding encoded = given.bytesFor(memoText());
+    if (encoded.refused)
+        throw AppError(AppError::Kind::Other, refusedCharacterMessage(*encoded.refused));
     return std::move(encoded.bytes);
 }
 
@@ -71,7 +72,7 @@ ShortTextEditor::ModalResult TEditForm::showModal()
             break;
         }
         FormClose();
-        if (modalResult != Confirm || holdsOnlyCodePage932())
+        if (modalResult != Confirm || holdsNothingRefused())
             break;
         // Refused text stays in the window to be mended.
         modalResult = None;
@@ -82,10 +83,10 @@ ShortTextEditor::ModalResult TEditForm::showModal()
     return modalResult;
 }
 
-bool TEditForm::holdsOnlyCodePage932() const
+bool TEditForm::holdsNothingRefused() const
 {
-    if (const auto refused = given.bytesFor(memoText()).unencodable) {
-        Dialogs::current().notice(Dialogs::Notice::Caution, Cp932::unencodableMessage(*refused));
+    if (const auto refused = given.bytesFor(memoText()).refused) {
+        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*refused));
         return false;
     }
     return true;

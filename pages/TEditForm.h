@@ -38,7 +38,7 @@ private:
 
     void setModalResult(ModalResult result);
     QString memoText() const;
-    bool holdsOnlyCodePage932() const;
+    bool holdsNothingRefused() const;
 
     std::unique_ptr<Ui::TEditForm> ui;
     OuterFrame outerFrame;
@@ -46,5 +46,5 @@ private:
     ModalResult modalResult = None;
     QEventLoop *modalLoop = nullptr;
     // What the caller set, so that the untouched part comes back byte for byte.
-    EditedText given{{}, EditedText::LineBreaks::CrLf};
+    EditedText given{{}, EntryLines::Several};
 };

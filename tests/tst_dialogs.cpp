@@ -3,6 +3,7 @@
 #include "QtDialogs.h"
 #include "TEditForm.h"
 #include "TextInputDialog.h"
+#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,23 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 namespace {
-
-// Acts on the modal window once it is up; the test goes on when it closes.
-// Without one, every running loop is ended so that the test fails instead
-// of waiting for ever.
-void whenModal(std::function<void(QWidget *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            QCoreApplication::exit(1);
-        QVERIFY(modal);
-        act(modal);
-    });
-}
 
 QByteArray repeated(const char *text, int times)
 {

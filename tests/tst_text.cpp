@@ -2,6 +2,7 @@
 #include "BaseDir.h"
 #include "Cp932.h"
 #include "EditedText.h"
+#include "EntryText.h"
 #include "ExceptionText.h"
 
 #include <QTest>
@@ -12,7 +13,11 @@ private slots:
     void decode_data();
     void decode();
     void encodeRefusesWhatCp932CannotHold();
+    void entryRefusesWhatItMayNotHold_data();
+    void entryRefusesWhatItMayNotHold();
     void roundTripsEveryDoubleByteCharacter();
+    void leadingCharactersCutNoCharacterInTwo_data();
+    void leadingCharactersCutNoCharacterInTwo();
     void editKeepsTheUntouchedBytes_data();
     void editKeepsTheUntouchedBytes();
     void exceptionBoxText_data();
@@ -52,9 +57,64 @@ void TextTest::encodeRefusesWhatCp932CannotHold()
     const Cp932::Encoding emoji = Cp932::encode(QStringLiteral("a😀b"));
     QCOMPARE(emoji.unencodable, std::optional<char32_t>(U'😀'));
 
-    const QString message = Cp932::unencodableMessage(*emoji.unencodable);
+    const QString message = refusedCharacterMessage(*emoji.unencodable);
     QVERIFY(message.contains(QStringLiteral("😀")));
     QVERIFY(message.contains(QStringLiteral("U+1F600")));
+}
+
+void TextTest::entryRefusesWhatItMayNotHold_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("severalLines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refused"); // empty: nothing refused
+    QTest::addColumn<QString>("named");
+
+    const QString none;
+    const QString nul = QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    QTest::newRow("one line") << QStringLiteral("(^_^)ﾉ") << false << QByteArray("(^_^)\xc9") << none << QString();
+    QTest::newRow("empty") << QString() << false << QByteArray() << none << QString();
+    QTest::newRow("LF in one line") << QStringLiteral("l1\nl2") << false << QByteArray() << QStringLiteral("\n")
+                                    << QStringLiteral("「改行 (LF)」(U+000A)");
+    QTest::newRow("CR in one line") << QStringLiteral("l1\rl2") << false << QByteArray() << QStringLiteral("\r")
+                                    << QStringLiteral("「改行 (CR)」(U+000D)");
+    QTest::newRow("CR LF in one line names the CR") << QStringLiteral("l1\r\nl2") << false << QByteArray()
+                                                    << QStringLiteral("\r") << QStringLiteral("「改行 (CR)」");
+    QTest::newRow("line break alone") << QStringLiteral("\n") << false << QByteArray()
+                                      << QStringLiteral("\n") << QStringLiteral("「改行 (LF)」");
+    QTest::newRow("NUL in one line") << nul << false << QByteArray() << QString(QChar(u'\0'))
+                                     << QStringLiteral("「NUL」(U+0000)");
+    QTest::newRow("NUL at the end of lines") << QStringLiteral("a\r\nb") + QChar(u'\0') << true << QByteArray()
+                                             << QString(QChar(u'\0')) << QStringLiteral("「NUL」");
+    QTest::newRow("lines keep their breaks") << QStringLiteral("a\r\nb\nc\rd") << true << QByteArray("a\r\nb\nc\rd")
+                                             << none << QString();
+    QTest::newRow("emoji before a line break named first") << QStringLiteral("😀\n") << false << QByteArray()
+                                                           << QStringLiteral("😀") << QStringLiteral("「😀」");
+    QTest::newRow("line break before an emoji named first") << QStringLiteral("\n😀") << false << QByteArray()
+                                                            << QStringLiteral("\n") << QStringLiteral("「改行 (LF)」");
+    QTest::newRow("NUL after a long line") << QString(100000, u'x') + QChar(u'\0') << false << QByteArray()
+                                           << QString(QChar(u'\0')) << QStringLiteral("「NUL」");
+}
+
+// Nothing a list file cannot give back: NUL would end the list, a line
+// break in one line would split the entry.
+void TextTest::entryRefusesWhatItMayNotHold()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, severalLines);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refused);
+    QFETCH(QString, named);
+
+    const EntryEncoding encoding = encodeEntry(text, severalLines ? EntryLines::Several : EntryLines::One);
+    QCOMPARE(encoding.refused ? QString::fromUcs4(&*encoding.refused, 1) : QString(), refused);
+    if (refused.isEmpty()) {
+        QCOMPARE(encoding.bytes, bytes);
+        return;
+    }
+    const QString message = refusedCharacterMessage(*encoding.refused);
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral("入力できません")));
 }
 
 // Every two-byte code the converter knows comes back as the same bytes.
@@ -75,6 +135,46 @@ void TextTest::roundTripsEveryDoubleByteCharacter()
         }
     }
     QVERIFY(checked > 7000);
+}
+
+void TextTest::leadingCharactersCutNoCharacterInTwo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("most");
+    QTest::addColumn<qsizetype>("kept");
+
+    const QByteArray a("\x82\xa0"); // あ
+    // ＝ is 81 81: its trail byte looks like a lead byte.
+    const QByteArray equals = QByteArray("\x81\x81").repeated(3);
+    QTest::newRow("shorter than the limit") << QByteArray("(^_^)") << qsizetype(8) << qsizetype(5);
+    QTest::newRow("exactly the limit") << a.repeated(4) << qsizetype(8) << qsizetype(8);
+    QTest::newRow("double-byte character across the limit") << "x" + a.repeated(4) << qsizetype(8) << qsizetype(7);
+    QTest::newRow("single bytes across the limit") << QByteArray("abcdefghij") << qsizetype(8) << qsizetype(8);
+    QTest::newRow("half-width katakana are single bytes") << QByteArray("\xcc\xa7\xb2\xd9\xcc\xa7\xb2\xd9\xcc")
+                                                          << qsizetype(8) << qsizetype(8);
+    QTest::newRow("trail bytes that look like leads") << "x" + equals << qsizetype(4) << qsizetype(3);
+    QTest::newRow("trail bytes that look like leads, even") << equals << qsizetype(5) << qsizetype(4);
+    QTest::newRow("lone lead byte at the end") << QByteArray("ab\x81") << qsizetype(2) << qsizetype(2);
+    QTest::newRow("nothing kept") << a << qsizetype(1) << qsizetype(0);
+    QTest::newRow("empty") << QByteArray() << qsizetype(8) << qsizetype(0);
+    QTest::newRow("5 MB, a character across the limit") << "x" + a.repeated(2'500'000) << qsizetype(2048)
+                                                         << qsizetype(2047);
+    QTest::newRow("5 MB, a character at the limit") << a.repeated(2'500'000) << qsizetype(2048) << qsizetype(2048);
+}
+
+void TextTest::leadingCharactersCutNoCharacterInTwo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, most);
+    QFETCH(qsizetype, kept);
+
+    const QByteArrayView start = Cp932::leadingCharacters(bytes, most);
+    QCOMPARE(start.size(), kept);
+    QCOMPARE(start.toByteArray(), bytes.left(kept));
+    // What the start shows is what the whole shows up to there.
+    const QString shown = Cp932::decode(start);
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    QVERIFY(Cp932::decode(bytes).startsWith(shown));
 }
 
 void TextTest::editKeepsTheUntouchedBytes_data()
@@ -107,6 +207,13 @@ void TextTest::editKeepsTheUntouchedBytes_data()
                                                       << QStringLiteral("a\r\n\r\nb") << QByteArray("a\n\r\nb") << false;
     QTest::newRow("breaks as stored") << QByteArray("a\nb") << false << QStringLiteral("a\nb") << QStringLiteral("a\nbc")
                                       << QByteArray("a\nbc") << false;
+    QTest::newRow("line feed typed into one line") << QByteArray("ab") << false << QStringLiteral("ab")
+                                                   << QStringLiteral("a\nb") << QByteArray("ab") << true;
+    QTest::newRow("line break typed into lines") << QByteArray("ab") << true << QStringLiteral("ab")
+                                                 << QStringLiteral("a\r\nb") << QByteArray("a\r\nb") << false;
+    QTest::newRow("NUL typed into lines") << QByteArray("a\r\nb") << true << QStringLiteral("a\r\nb")
+                                          << QStringLiteral("a\r\n") + QChar(u'\0') + QStringLiteral("b")
+                                          << QByteArray("a\r\nb") << true;
 }
 
 void TextTest::editKeepsTheUntouchedBytes()
@@ -118,11 +225,11 @@ void TextTest::editKeepsTheUntouchedBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, refused);
 
-    const EditedText text(stored, crLf ? EditedText::LineBreaks::CrLf : EditedText::LineBreaks::AsStored);
+    const EditedText text(stored, crLf ? EntryLines::Several : EntryLines::One);
     QCOMPARE(text.shown(), shown);
-    const Cp932::Encoding result = text.bytesFor(edited);
+    const EntryEncoding result = text.bytesFor(edited);
     QCOMPARE(result.bytes, bytes);
-    QCOMPARE(result.unencodable.has_value(), refused);
+    QCOMPARE(result.refused.has_value(), refused);
 }
 
 void TextTest::exceptionBoxText_data()
