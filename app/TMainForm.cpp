@@ -196,7 +196,8 @@ std::vector<SequenceStep> TMainForm::creationSequence()
              if (const std::optional<Placement> placement = stateFiles.loadPlacement(statePath(QStringLiteral("kimarune.ini"))))
                  applyPlacement(*placement);
          }},
-        {QStringLiteral("calendar"), [this] { calendar.setSelectorsFromGrid(); }},
+        // Selectors left blank beside a grid that shows today would be wrong.
+        {QStringLiteral("calendar"), [this] { calendar.setSelectorsFromGrid(); }, true},
     };
 }
 

@@ -101,10 +101,12 @@ void LifeCycleTest::sequenceStopsAtFirstFailure_data()
     QTest::addColumn<int>("failing");
     QTest::addColumn<QString>("ran");
     QTest::addColumn<bool>("completed");
-    QTest::newRow("none fails") << -1 << "abc" << true;
-    QTest::newRow("first fails") << 0 << "a" << false;
-    QTest::newRow("middle fails") << 1 << "ab" << false;
-    QTest::newRow("last fails") << 2 << "abc" << false;
+    QTest::newRow("none fails") << -1 << "abcd" << true;
+    QTest::newRow("first fails") << 0 << "ad" << false;
+    QTest::newRow("middle fails") << 1 << "abd" << false;
+    QTest::newRow("last fails") << 2 << "abcd" << false;
+    // d runs after a failure, as the calendar's step does, and may fail itself.
+    QTest::newRow("d fails") << 3 << "abcd" << false;
 }
 
 void LifeCycleTest::sequenceStopsAtFirstFailure()
@@ -115,13 +117,15 @@ void LifeCycleTest::sequenceStopsAtFirstFailure()
 
     QString trace;
     std::vector<SequenceStep> steps;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QChar name(u'a' + i);
-        steps.push_back({name, [&trace, name, i, failing] {
+        steps.push_back({name,
+                         [&trace, name, i, failing] {
                              trace += name;
                              if (i == failing)
                                  throw AppError(AppError::Kind::Other, QStringLiteral("step %1").arg(name));
-                         }});
+                         },
+                         i == 3});
     }
     QStringList reports;
     QCOMPARE(runSequence(steps, [&](const QString &message) { reports << message; }), completed);
@@ -166,9 +170,10 @@ void LifeCycleTest::failedCreationStepSkipsTheRest()
     QCOMPARE(steps.calls, ran);
     QCOMPARE(dialogs.exceptions.size(), 1);
     QVERIFY(dialogs.exceptions.first().contains(QDir::currentPath()));
-    // The calendar step is skipped too: the selectors keep their declared state.
-    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), -1);
-    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), 1900);
+    // The calendar's step reads no file and still runs: the selectors show
+    // the month that the grid shows.
+    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
+    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), QDate::currentDate().year());
 }
 
 void LifeCycleTest::failedCloseKeepsWindowOpenAndRetriesFromFirstStep()
