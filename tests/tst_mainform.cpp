@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QSpinBox>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -72,6 +73,8 @@ private slots:
     void calendarSelectorsShowTheGridsMonthAndYear();
     void yearFieldStopsAtItsLimits_data();
     void yearFieldStopsAtItsLimits();
+    void yearFieldTakesAnInputMethodsDigits_data();
+    void yearFieldTakesAnInputMethodsDigits();
 
 private:
     template <typename T>
@@ -516,10 +519,8 @@ void MainFormTest::calendarSelectorsShowTheGridsMonthAndYear()
     auto *monthList = child<QComboBox>("MonthList");
     auto *year = child<QLineEdit>("Edit1");
     auto *grid = child<TCCalendar>("CCalendar1");
-    // The last step of the creation sequence; here the missing list files
-    // end the sequence before it.
-    QCOMPARE(monthList->currentIndex(), -1);
-    form->creationSequence().back().run();
+    // The missing list files end the reading; the calendar's step, which
+    // reads no file, runs all the same.
     const QDate today = QDate::currentDate();
     QCOMPARE(monthList->currentIndex(), today.month() - 1);
     QCOMPARE(year->text(), QString::number(today.year()));
@@ -573,6 +574,39 @@ void MainFormTest::yearFieldStopsAtItsLimits()
     QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key(key));
     QCOMPARE(upDown->value(), year);
     QCOMPARE(child<QLineEdit>("Edit1")->text(), QString::number(year));
+    QCOMPARE(child<TCCalendar>("CCalendar1")->year(), year);
+}
+
+void MainFormTest::yearFieldTakesAnInputMethodsDigits_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("year");
+    QTest::newRow("full width") << "２０３０" << "2030" << 2030;
+    QTest::newRow("ascii") << "2030" << "2030" << 2030;
+    QTest::newRow("mixed") << "２0３0" << "2030" << 2030;
+    // Not a year yet: kept for the user to go on typing; the grid stays.
+    QTest::newRow("partial") << "２０３" << "203" << 2000;
+    QTest::newRow("lowest") << "１８５３" << "1853" << 1853;
+}
+
+// An input method in Japanese mode commits whole strings of full-width digits.
+void MainFormTest::yearFieldTakesAnInputMethodsDigits()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(int, year);
+    pages()->setCurrentIndex(4);
+    child<QSpinBox>("YearUpDown")->setValue(2000);
+    auto *field = child<QLineEdit>("Edit1");
+    field->setFocus();
+    field->selectAll();
+    QInputMethodEvent composing(committed, {});
+    QCoreApplication::sendEvent(field, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), shown);
     QCOMPARE(child<TCCalendar>("CCalendar1")->year(), year);
 }
 
