@@ -7,6 +7,7 @@
 #include "EntryListModel.h"
 #include "Failure.h"
 #include "LayoutRules.h"
+#include "ReachablePlace.h"
 #include "StateFiles.h"
 #include "ui_TMainForm.h"
 
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWindow>
 
 namespace {
@@ -264,8 +266,15 @@ void TMainForm::captureBaseDir()
 void TMainForm::applyPlacement(const Placement &stored)
 {
     const Placement placement = withinWindowRange(stored);
+    QList<ScreenArea> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    // The size below the minimum is made good by the frame; the place only
+    // needs the caption in reach.
+    const QSize size = QSize(placement.width, placement.height).expandedTo(minimumWindowSize);
+    const QRect outer = withinReach(QRect(QPoint(placement.left, placement.top), size), screens);
     outerFrame.setOuterSize(QSize(placement.width, placement.height));
-    outerFrame.setOuterPosition(QPoint(placement.left, placement.top));
+    outerFrame.setOuterPosition(outer.topLeft());
     repaint();
     switch (placement.state) {
     case Placement::Normal:

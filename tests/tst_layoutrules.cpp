@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "LayoutRules.h"
+#include "ReachablePlace.h"
 
 #include <QTest>
 
@@ -34,6 +35,8 @@ private slots:
     void fitsPages_data();
     void fitsPages();
     void readsWhatTheStoreMoved();
+    void storedPlaceWithinReach_data();
+    void storedPlaceWithinReach();
 };
 
 void LayoutRulesTest::fitsPages_data()
@@ -100,6 +103,42 @@ void LayoutRulesTest::readsWhatTheStoreMoved()
     QCOMPARE(layout.listPages[2].list, QRect(20, 10, 178 - 6 - 20, (169 - 20) / 2));
     QCOMPARE(layout.memo1.top(), 10 + 74);
     QCOMPARE(layout.memo1.height(), 74);
+}
+
+void LayoutRulesTest::storedPlaceWithinReach_data()
+{
+    // A 1280 x 1024 screen with a 30-pixel panel at its foot, and a second
+    // one of 1920 x 1080 to its right.
+    const ScreenArea left{QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 994)};
+    const ScreenArea right{QRect(1280, 0, 1920, 1080), QRect(1280, 0, 1920, 1080)};
+    QTest::addColumn<QList<ScreenArea>>("screens");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("placed");
+    const QList<ScreenArea> one{left};
+    QTest::newRow("on the screen") << one << QRect(50, 60, 290, 240) << QRect(50, 60, 290, 240);
+    QTest::newRow("partly off, caption in reach") << one << QRect(1200, 900, 290, 240) << QRect(1200, 900, 290, 240);
+    QTest::newRow("caption's last row on the screen") << one << QRect(300, -19, 290, 240) << QRect(300, -19, 290, 240);
+    QTest::newRow("caption just above the screen") << one << QRect(300, -20, 290, 240) << QRect(300, 0, 290, 240);
+    QTest::newRow("caption above the screen") << one << QRect(300, -200, 290, 250) << QRect(300, 0, 290, 250);
+    QTest::newRow("a larger monitor's place") << one << QRect(2500, 1600, 290, 240) << QRect(990, 754, 290, 240);
+    QTest::newRow("left of the screen") << one << QRect(-400, 100, 290, 240) << QRect(0, 100, 290, 240);
+    QTest::newRow("larger than the screen") << one << QRect(-3000, -3000, 1500, 1200) << QRect(0, 0, 1500, 1200);
+    QTest::newRow("at the ends of the range")
+        << one << QRect(16777215, -16777215, 290, 240) << QRect(990, 0, 290, 240);
+    const QList<ScreenArea> two{left, right};
+    QTest::newRow("on the second screen") << two << QRect(2500, 500, 290, 240) << QRect(2500, 500, 290, 240);
+    QTest::newRow("below the second screen")
+        << two << QRect(2500, 1600, 290, 240) << QRect(2500, 840, 290, 240);
+    QTest::newRow("no screen known") << QList<ScreenArea>() << QRect(2500, 1600, 290, 240)
+                                     << QRect(2500, 1600, 290, 240);
+}
+
+void LayoutRulesTest::storedPlaceWithinReach()
+{
+    QFETCH(QList<ScreenArea>, screens);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, placed);
+    QCOMPARE(withinReach(stored, screens), placed);
 }
 
 QTEST_APPLESS_MAIN(LayoutRulesTest)
