@@ -9,6 +9,7 @@
 #include "LayoutRules.h"
 #include "ReachablePlace.h"
 #include "StateFiles.h"
+#include "TabStrip.h"
 #include "ui_TMainForm.h"
 
 #include <QAction>
@@ -69,8 +70,12 @@ TMainForm::TMainForm(StateFiles &stateFiles, QWidget *parent)
     // Before the creation sequence: a stored short-text list may clear
     // ListBox3's click handler.
     connectHandlers();
+    lendListKeysToTabs();
 
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler([this] { FormResize(); }); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+        lendListKeysToTabs();
+        runHandler([this] { FormResize(); });
+    });
     ui->TabSheet4->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { saveAtSessionEnd(); });
 
@@ -146,6 +151,7 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
         action->setShortcutVisibleInContextMenu(true);
         connect(action, &QAction::triggered, this, [handler] { runHandler(handler); });
         list->addAction(action);
+        return action;
     };
     const auto handler = [this](void (TMainForm::*member)()) { return [this, member] { (this->*member)(); }; };
     const auto separator = [list] {
@@ -160,9 +166,16 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
     addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
     addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
     separator();
-    addAction(QStringLiteral("元に戻す(&Z)"), {QKeySequence::Undo}, handler(handlers.undo));
-    addAction(QStringLiteral("やり直し(&Y)"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-              handler(handlers.redo));
+    QAction *undo = addAction(QStringLiteral("元に戻す(&Z)"), {QKeySequence::Undo}, handler(handlers.undo));
+    QAction *redo = addAction(QStringLiteral("やり直し(&Y)"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+                              handler(handlers.redo));
+    // Greyed while there is nothing to take back or make again.
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(list, &TEntryListBox::historyStepsChanged, this, [undo, redo](bool canUndo, bool canRedo) {
+        undo->setEnabled(canUndo);
+        redo->setEnabled(canRedo);
+    });
     addAction(QStringLiteral("貼り付け(&V)"), {QKeySequence::Paste}, handler(handlers.paste));
     separator();
     addAction(QStringLiteral("すべて選択(&L)"), {QKeySequence::SelectAll}, [list] { list->selectAllByUser(); });
@@ -175,6 +188,20 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
     const auto dragDrop = handlers.dragDrop;
     connect(list, &TEntryListBox::entriesDropped, this,
             [this, dragDrop](int row) { runHandler([&] { (this->*dragDrop)(row); }); });
+}
+
+// The focus starts on the tabs; the page's list keys work from there too, on
+// the page's list, without a click into it first.
+void TMainForm::lendListKeysToTabs()
+{
+    TabStrip *tabs = ui->PageControl1->strip();
+    const QList<QAction *> lent = tabs->actions();
+    for (QAction *action : lent)
+        tabs->removeAction(action);
+    const std::array<QWidget *, 3> lists{ui->ListBox1, ui->ListBox2, ui->ListBox3};
+    const int page = ui->PageControl1->currentIndex();
+    if (page >= 0 && page < int(lists.size()))
+        tabs->addActions(lists[size_t(page)]->actions());
 }
 
 QString TMainForm::statePath(const QString &fileName) const

@@ -127,6 +127,7 @@ private:
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void connectList(TEntryListBox *list, const ListHandlers &handlers);
+    void lendListKeysToTabs();
     void captureBaseDir();
     // The stored placement: outer bounds of the normal state, then the state.
     void applyPlacement(const Placement &placement);

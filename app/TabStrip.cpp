@@ -139,8 +139,20 @@ void TabStrip::paintEvent(QPaintEvent *)
     for (int i = 0; i < count(); ++i)
         if (i != currentIndex())
             painter.drawControl(QStyle::CE_TabBarTab, option(i));
-    if (currentIndex() >= 0)
-        painter.drawControl(QStyle::CE_TabBarTab, option(currentIndex()));
+    if (currentIndex() < 0)
+        return;
+    painter.drawControl(QStyle::CE_TabBarTab, option(currentIndex()));
+    // With the keyboard's focus, the selected tab says so: the arrow keys
+    // turn the pages from here, and the page's list keys act on its list.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        // Shown from the start, not only once the keyboard moved the focus.
+        focus.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        focus.backgroundColor = palette().color(QPalette::Window);
+        focus.rect = placeOf(currentIndex()).adjusted(3, 3, -3, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 // The tab bar's own mouse handling knows only its one-row places.

@@ -13,8 +13,10 @@ EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), m
 {
     // Entries replaced from outside, as a load does, leave nothing to take back.
     const auto forget = [this] {
-        if (!changing)
+        if (!changing) {
             history.clear();
+            tellHistory();
+        }
     };
     QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, &view, forget);
     QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, &view, forget);
@@ -90,6 +92,7 @@ void EntryList::append(const EntryArray &entries)
     const QScopedValueRollback<bool> own(changing, true);
     model.append(entries);
     view.scrollTo(model.index(static_cast<int>(count() - 1)));
+    tellHistory();
 }
 
 bool EntryList::confirmDelete() const
@@ -106,6 +109,7 @@ void EntryList::change(const std::function<EntryListState(const EntryListState &
     EntryListState after = procedure(before);
     history.record(before, after);
     apply(std::move(after));
+    tellHistory();
 }
 
 void EntryList::deleteSelected()
@@ -119,6 +123,7 @@ void EntryList::reorder(const std::function<Reordering(const EntryListState &)> 
     const Reordering reordering = procedure(before);
     history.record(before, reordering);
     apply(EntryListProcedures::reordered(before, reordering));
+    tellHistory();
 }
 
 void EntryList::moveUp()
@@ -157,6 +162,7 @@ bool EntryList::undo()
     if (!history.canUndo())
         return false;
     apply(history.undo(state()));
+    tellHistory();
     return true;
 }
 
@@ -165,7 +171,13 @@ bool EntryList::redo()
     if (!history.canRedo())
         return false;
     apply(history.redo(state()));
+    tellHistory();
     return true;
+}
+
+void EntryList::tellHistory()
+{
+    view.setHistorySteps(history.canUndo(), history.canRedo());
 }
 
 std::optional<QByteArray> EntryList::joinSelected() const

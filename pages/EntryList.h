@@ -57,6 +57,8 @@ private:
     void change(const std::function<EntryListState(const EntryListState &)> &procedure);
     // The same for a procedure that only puts the entries in a new order.
     void reorder(const std::function<Reordering(const EntryListState &)> &procedure);
+    // Tells the view what the history now holds.
+    void tellHistory();
 
     TEntryListBox &view;
     EntryListModel &model;

@@ -60,6 +60,12 @@ void TEntryListBox::selectAllByUser()
     asUserInput([&] { selectAll(); });
 }
 
+void TEntryListBox::setHistorySteps(bool canUndo, bool canRedo)
+{
+    if (std::exchange(historySteps, {canUndo, canRedo}) != std::pair(canUndo, canRedo))
+        emit historyStepsChanged(canUndo, canRedo);
+}
+
 void TEntryListBox::mousePressEvent(QMouseEvent *event)
 {
     asUserInput([&] { QListView::mousePressEvent(event); });

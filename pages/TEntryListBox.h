@@ -3,6 +3,8 @@
 
 #include <QListView>
 
+#include <utility>
+
 // A list box of entries. It tells a selection change made by the user, with
 // the mouse or the keyboard, from the program's own changes, and lets the
 // user drag the selected entries to another place in the list.
@@ -19,12 +21,17 @@ public:
     // Select all as the user's own gesture, as Ctrl+A does.
     void selectAllByUser();
 
+    // Whether the list's history holds a change to take back, and one to make
+    // again, for the actions that do so.
+    void setHistorySteps(bool canUndo, bool canRedo);
+
 signals:
     // The user changed the selection or moved to another entry.
     void userSelectionChanged();
     // The user dropped the selected entries before the entry at `row` (the
     // count: after the last).
     void entriesDropped(int row);
+    void historyStepsChanged(bool canUndo, bool canRedo);
 
 protected:
     bool event(QEvent *event) override;
@@ -57,4 +64,5 @@ private:
     bool placingCaret = false;
     bool changedByUser = false;
     int dropRow = -1; // while entries are dragged over the list
+    std::pair<bool, bool> historySteps{false, false};
 };

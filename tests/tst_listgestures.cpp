@@ -5,6 +5,7 @@
 #include "StateFilesOnDisk.h"
 #include "TEntryListBox.h"
 #include "TMainForm.h"
+#include "TabStrip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,10 @@ private slots:
     void cleanup();
     void keysRunThePagesHandlers_data();
     void keysRunThePagesHandlers();
+    void keysOnTheTabsActOnThePagesList_data();
+    void keysOnTheTabsActOnThePagesList();
+    void keysOnTheTabsOfOtherPagesDoNothing();
+    void undoAndRedoGreyedWithNothingToDo();
     void everyChangeIsTakenBackAndMadeAgain_data();
     void everyChangeIsTakenBackAndMadeAgain();
     void listReplacedFromOutsideLeavesNothingToTakeBack();
@@ -65,6 +70,9 @@ private:
     QStringList rows(int page) const;
     QString selected(int page) const;
     void press(int page, const Key &key);
+    TabStrip *tabs() const { return form->findChild<TabStrip *>(); }
+    // A row of the key table, the key pressed on the list or on the tabs.
+    void checkKeyRow(bool onTheTabs);
 
     QTemporaryDir dir;
     QString previousDir;
@@ -180,6 +188,72 @@ void ListGesturesTest::keysRunThePagesHandlers_data()
 
 void ListGesturesTest::keysRunThePagesHandlers()
 {
+    checkKeyRow(false);
+}
+
+// The focus starts on the tabs: the page's list keys work from there, on the
+// page's list, with the same questions.
+void ListGesturesTest::keysOnTheTabsActOnThePagesList_data()
+{
+    keysRunThePagesHandlers_data();
+}
+
+void ListGesturesTest::keysOnTheTabsActOnThePagesList()
+{
+    checkKeyRow(true);
+}
+
+void ListGesturesTest::keysOnTheTabsOfOtherPagesDoNothing()
+{
+    prepare(0);
+    auto *pagesControl = form->findChild<QTabWidget *>("PageControl1");
+    for (const int page : {3, 4, 5}) {
+        pagesControl->setCurrentIndex(page);
+        tabs()->setFocus();
+        QTRY_VERIFY(tabs()->hasFocus());
+        for (const Key &key : {Key{Qt::Key_Insert, {}}, Key{Qt::Key_Delete, {}}, Key{Qt::Key_A, Qt::ControlModifier}})
+            QTest::keyClick(tabs(), Qt::Key(key.key), key.modifiers);
+    }
+    QVERIFY(dialogs->inputs.isEmpty());
+    QVERIFY(dialogs->questions.isEmpty());
+    QCOMPARE(rows(0), (QStringList{"A", "B", "C"}));
+    QCOMPARE(selected(0), QStringLiteral("B"));
+}
+
+// The menu shows 元に戻す and やり直し greyed while there is nothing to do.
+void ListGesturesTest::undoAndRedoGreyedWithNothingToDo()
+{
+    const auto enabled = [this](int page, const QString &text) {
+        for (const QAction *action : list(page)->actions())
+            if (action->text() == text)
+                return action->isEnabled();
+        return true;
+    };
+    const QString undo = QStringLiteral("元に戻す(&Z)");
+    const QString redo = QStringLiteral("やり直し(&Y)");
+    for (int page = 0; page < 3; ++page) {
+        QVERIFY(!enabled(page, undo));
+        QVERIFY(!enabled(page, redo));
+    }
+    prepare(0);
+    press(0, {Qt::Key_Up, Qt::AltModifier});
+    QVERIFY(enabled(0, undo));
+    QVERIFY(!enabled(0, redo));
+    QVERIFY(!enabled(1, undo));
+    press(0, {Qt::Key_Z, Qt::ControlModifier});
+    QVERIFY(!enabled(0, undo));
+    QVERIFY(enabled(0, redo));
+    press(0, {Qt::Key_Y, Qt::ControlModifier});
+    QVERIFY(enabled(0, undo));
+    QVERIFY(!enabled(0, redo));
+    // A list replaced from outside has nothing left to take back.
+    model(0)->setEntries(EntryArray());
+    QVERIFY(!enabled(0, undo));
+    QVERIFY(!enabled(0, redo));
+}
+
+void ListGesturesTest::checkKeyRow(bool onTheTabs)
+{
     QFETCH(int, page);
     QFETCH(Key, key);
     QFETCH(QByteArrayList, typed);
@@ -197,7 +271,13 @@ void ListGesturesTest::keysRunThePagesHandlers()
         dialogs->typedTexts = editor.typed = typed;
     QGuiApplication::clipboard()->setText(clipboard);
 
-    press(page, key);
+    if (onTheTabs) {
+        tabs()->setFocus();
+        QTRY_VERIFY(tabs()->hasFocus());
+        QTest::keyClick(tabs(), Qt::Key(key.key), key.modifiers);
+    } else {
+        press(page, key);
+    }
     QCOMPARE(rows(page), rowsAfter);
     QCOMPARE(selected(page), selectedAfter);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);

@@ -42,6 +42,8 @@ private slots:
     void pagesTakeTheComputedSize_data();
     void pagesTakeTheComputedSize();
     void assistiveTechnologySeesPageTabsWhereTheyAreDrawn();
+    void focusIsMarkedOnTheSelectedTab_data();
+    void focusIsMarkedOnTheSelectedTab();
 };
 
 void TabStripTest::rowsOfWidths_data()
@@ -203,6 +205,42 @@ void TabStripTest::assistiveTechnologySeesPageTabsWhereTheyAreDrawn()
     list->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(pages.control.currentIndex(), 3);
     QVERIFY(list->child(3)->state().selected);
+}
+
+void TabStripTest::focusIsMarkedOnTheSelectedTab_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("second row") << 4;
+}
+
+// With the keyboard's focus the selected tab shows a mark, and only it.
+void TabStripTest::focusIsMarkedOnTheSelectedTab()
+{
+    QFETCH(int, selected);
+    SixPages pages;
+    pages.control.resize(288, 200);
+    pages.control.setCurrentIndex(selected);
+    pages.control.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pages.control));
+    TabStrip &strip = pages.strip();
+    strip.clearFocus();
+    const QImage unfocused = strip.grab().toImage();
+    strip.setFocus();
+    QTRY_VERIFY(strip.hasFocus());
+    const QImage focused = strip.grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+
+    const qreal scale = focused.devicePixelRatio();
+    const QRect marked = strip.placeOf(selected);
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                ++(marked.contains(QPointF(x / scale, y / scale).toPoint()) ? changedInside : changedOutside);
+    QVERIFY(changedInside > 10);
+    QCOMPARE(changedOutside, 0);
 }
 
 QTEST_MAIN(TabStripTest)
