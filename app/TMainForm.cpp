@@ -292,6 +292,7 @@ void TMainForm::captureBaseDir()
 
 void TMainForm::applyPlacement(const Placement &stored)
 {
+    storedPosition = QPoint(stored.left, stored.top);
     const Placement placement = withinWindowRange(stored);
     QList<ScreenArea> screens;
     for (const QScreen *screen : QGuiApplication::screens())
@@ -325,7 +326,12 @@ Placement TMainForm::notedPlacement() const
                                    : states & Qt::WindowMaximized || outerFrame.awaitingFrame() ? Placement::Maximized
                                                                                                 : Placement::Normal;
     const QRect outer = outerFrame.normalBounds();
-    return {outer.width(), outer.height(), outer.left(), outer.top(), noted};
+    // A Wayland client is never told where its window is: the stored place
+    // stays as it was.
+    const QPoint place = QGuiApplication::platformName() == QLatin1String("wayland")
+                             ? storedPosition.value_or(outer.topLeft())
+                             : outer.topLeft();
+    return {outer.width(), outer.height(), place.x(), place.y(), noted};
 }
 
 Placement TMainForm::takeNormalPlacement()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CalendarPage.h"
@@ -154,4 +155,6 @@ private:
     CalendarPage calendar;
     QString BaseDir;
     OuterFrame outerFrame;
+    // Left and top as read from the placement file.
+    std::optional<QPoint> storedPosition;
 };

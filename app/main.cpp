@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
+#include "DisplayChoice.h"
 #include "QtDialogs.h"
 #include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
@@ -34,6 +35,24 @@ QIcon applicationIcon()
     return icon;
 }
 
+DisplayChoice startupDisplay;
+
+// What Qt says while it opens the display, told only when it succeeds.
+QList<std::pair<QtMsgType, QString>> startupMessages;
+
+// Qt ends a program whose display cannot be opened with an abort and a text
+// of its own; this program says what it looked for, and ends without a core.
+void endAtFailedDisplay(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        startupMessages.append({type, message});
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qUtf8Printable(startupDisplay.unusableDisplay()));
+    std::fflush(stderr);
+    ::_exit(1);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -41,13 +60,24 @@ int main(int argc, char **argv)
     // A file-size limit must make a save fail with its message, not end the
     // program with the lists unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
+    startupDisplay = DisplayChoice::fromProcess(argc, argv);
+    if (const std::optional<QString> missing = startupDisplay.missingDisplay()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(*missing));
+        return 1;
+    }
+    if (const std::optional<QByteArray> platform = startupDisplay.platformToAskFor())
+        qputenv("QT_QPA_PLATFORM", *platform);
     std::unique_ptr<Application> app;
+    const QtMessageHandler qtMessageHandler = qInstallMessageHandler(endAtFailedDisplay);
     try {
         app = std::make_unique<Application>(argc, argv);
     } catch (...) {
         std::fputs("pokerotto: the application could not start\n", stderr);
         return 0;
     }
+    qInstallMessageHandler(qtMessageHandler);
+    for (const auto &[type, message] : std::as_const(startupMessages))
+        qtMessageHandler(type, QMessageLogContext(), message);
     QtDialogs boxes;
     Dialogs::setStandard(&boxes);
     try {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppError.h"
+#include "DisplayChoice.h"
 #include "EntryListModel.h"
 #include "FakeDialogs.h"
 #include "Sequence.h"
@@ -65,6 +66,8 @@ const QStringList allSaves{"save list1.dat", "save list2.dat", "save list3.dat",
 
 } // namespace
 
+Q_DECLARE_METATYPE(DisplayChoice)
+
 class LifeCycleTest : public QObject {
     Q_OBJECT
 private slots:
@@ -79,6 +82,8 @@ private slots:
     void terminatingSignalReachesTheEventLoop_data();
     void terminatingSignalReachesTheEventLoop();
     void ignoredSignalStaysIgnored();
+    void displayAskedFor_data();
+    void displayAskedFor();
 
 private:
     QTemporaryDir dir;
@@ -231,6 +236,35 @@ void LifeCycleTest::ignoredSignalStaysIgnored()
         QVERIFY(received.isEmpty());
     }
     std::signal(SIGHUP, SIG_DFL);
+}
+
+void LifeCycleTest::displayAskedFor_data()
+{
+    QTest::addColumn<DisplayChoice>("choice");
+    QTest::addColumn<QByteArray>("askedFor");
+    QTest::addColumn<bool>("missing");
+    const QByteArray none;
+    QTest::newRow("X11 session") << DisplayChoice{"", ":0", ""} << QByteArray("xcb;wayland") << false;
+    QTest::newRow("Wayland session with XWayland")
+        << DisplayChoice{"", ":0", "wayland-0"} << QByteArray("xcb;wayland") << false;
+    QTest::newRow("Wayland only") << DisplayChoice{"", "", "wayland-0"} << none << false;
+    QTest::newRow("the user's platform") << DisplayChoice{"wayland", ":0", "wayland-0"} << none << false;
+    QTest::newRow("the user's platform, no display") << DisplayChoice{"offscreen", "", ""} << none << false;
+    QTest::newRow("the user's -platform") << DisplayChoice{"", ":0", "", true} << none << false;
+    QTest::newRow("no display") << DisplayChoice{"", "", ""} << none << true;
+}
+
+void LifeCycleTest::displayAskedFor()
+{
+    QFETCH(DisplayChoice, choice);
+    QFETCH(QByteArray, askedFor);
+    QFETCH(bool, missing);
+    QCOMPARE(choice.platformToAskFor().value_or(QByteArray()), askedFor);
+    QCOMPARE(choice.missingDisplay().has_value(), missing);
+    if (missing) {
+        QVERIFY(choice.missingDisplay()->contains("DISPLAY"));
+        QVERIFY(choice.missingDisplay()->contains("WAYLAND_DISPLAY"));
+    }
 }
 
 QTEST_MAIN(LifeCycleTest)
