@@ -87,10 +87,5 @@ QVariant EntryListModel::data(const QModelIndex &index, int role) const
         return oneRow(Cp932::decode(Cp932::leadingCharacters(m_entries.at(index.row()), shownBytes)));
     if (role == Qt::SizeHintRole && m_rowHeight > 0)
         return QSize(-1, m_rowHeight);
-    // The line starts at the top of its row, as tall as the font's ascent
-    // and descent: the row height is the font's size, and text centred in it
-    // would lose the tops of marks such as ﾟ and ＾.
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
     return {};
 }

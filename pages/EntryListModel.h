@@ -22,7 +22,8 @@ public:
     // Appends the entries in one change.
     void append(const EntryArray &entries);
 
-    // The height of every row in pixels; 0 leaves it to the style.
+    // The declared height of every row in pixels, which the list's rows
+    // exceed only where their line needs it; 0 leaves it to the style.
     void setRowHeight(int height);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TEntryListBox.h"
 
+#include "EntryRowDelegate.h"
+
 #include <QDrag>
 #include <QHelpEvent>
 #include <QMimeData>
@@ -21,6 +23,7 @@ TEntryListBox::TEntryListBox(QWidget *parent) : QListView(parent)
     setDragEnabled(true);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
+    setItemDelegate(new EntryRowDelegate(this));
 }
 
 template <typename Input>

@@ -5,9 +5,10 @@
 
 #include <utility>
 
-// A list box of entries. It tells a selection change made by the user, with
-// the mouse or the keyboard, from the program's own changes, and lets the
-// user drag the selected entries to another place in the list.
+// A list box of entries, every glyph of a row drawn whole (EntryRowDelegate).
+// It tells a selection change made by the user, with the mouse or the
+// keyboard, from the program's own changes, and lets the user drag the
+// selected entries to another place in the list.
 class TEntryListBox : public QListView {
     Q_OBJECT
 public:

@@ -10,9 +10,10 @@ program=$(readlink -f "$1")
 mkdir -p "$2" && out=$(readlink -f "$2")
 in_fresh_directory
 
-printf '%s\r\n' '(^_^)' '(ﾟ∀ﾟ)' '（＾ω＾）' '(´・ω・｀)' 'ヽ(´ー｀)ノ' '(*^_^*)' '(・∀・)' | iconv -f UTF-8 -t CP932 > list1.dat
-printf '%s\r\n' '(T_T)' '(；´Д｀)' 'm(_ _)m' '(￣ー￣)' | iconv -f UTF-8 -t CP932 > list2.dat
-texts=('おはようございます' 'お疲れさまでした' 'また明日')
+printf '%s\r\n' '(^_^)' '(ﾟ∀ﾟ)' '(´・ω・｀)' 'ヽ(´ー｀)ノ' '(￣▽￣)' '（＾＿＾）' '_|￣|○' '(*^_^*)' '(・∀・)' |
+  iconv -f UTF-8 -t CP932 > list1.dat
+printf '%s\r\n' '(T_T)' '(；´Д｀)' 'm(_ _)m' '(￣ー￣)' '（￣ω￣）' '_|￣|○' | iconv -f UTF-8 -t CP932 > list2.dat
+texts=('おはようございます' 'また(^＿^)ノ' 'お疲れさまでした')
 map_characters "${texts[@]}" || fail "no free keys for the short texts"
 
 # A first run writes the short texts in the editor and stores everything.

@@ -170,17 +170,18 @@ void MainFormTest::fontsAreInPixelsAsDeclared()
     QCOMPARE(widget->font().bold(), bold);
 }
 
-// A row is as high as its font: the line starts at the row's top, and the
-// marks that sit highest (ﾟ, ＾, ^) still fall inside it.
+// A row grows to its line where the declared height is lower; the declared
+// height stays the list's own (ListBox3 stores it). tst_listglyphs compares
+// the ink of every glyph with the text drawn unclipped.
 void MainFormTest::listRowsKeepTheTopsOfTheirMarks()
 {
-    for (const char *name : {"ListBox1", "ListBox2", "ListBox3"}) {
+    for (const auto &[name, declared] : {std::pair{"ListBox1", 13}, std::pair{"ListBox2", 13}, std::pair{"ListBox3", 12}}) {
         auto *view = child<QListView>(name);
         auto *model = static_cast<EntryListModel *>(view->model());
         model->append("(\xDF\x81\x4F^)");
         const QModelIndex row = model->index(0, 0);
-        QCOMPARE(view->visualRect(row).height(), view->font().pixelSize());
-        QCOMPARE(row.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(row.data(Qt::SizeHintRole).toSize().height(), declared);
+        QVERIFY2(view->visualRect(row).height() > QFontMetrics(view->font()).height(), name);
         const QFontMetrics metrics(view->font());
         QVERIFY2(metrics.ascent() + metrics.tightBoundingRect(row.data().toString()).top() >= 0, name);
     }

@@ -71,9 +71,10 @@ page_top() {
 }
 
 # The screen y of the middle of row $2 (from 0) of the list at the top left of
-# a page that starts at $1: 8 pixels down, a 1-pixel frame, rows of 13.
+# a page that starts at $1: 8 pixels down, a 1-pixel frame, rows of 15 (the
+# line of 13-pixel IPA Mincho with the pixel its tallest marks reach above).
 list_row_y() {
-  echo $(($1 + 8 + 1 + 13 * $2 + 6))
+  echo $(($1 + 8 + 1 + 15 * $2 + 7))
 }
 
 # Prints "left top width height" of the window's outer frame on the screen.

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "EntryRowDelegate.h"
+
+#include "EntryRowLine.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+EntryRowLine lineOf(const QStyleOptionViewItem &option)
+{
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    return EntryRowLine(QFontMetricsF(option.font), ratio);
+}
+
+QStyle *styleOf(const QStyleOptionViewItem &option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+QColor textColour(const QStyleOptionViewItem &option)
+{
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : !(option.state & QStyle::State_Active) ? QPalette::Inactive
+                                                                                : QPalette::Normal;
+    return option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text);
+}
+
+} // namespace
+
+QSize EntryRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    hint.setHeight(lineOf(option).rowHeight(hint.height()));
+    return hint;
+}
+
+// The style draws the row without its text (background, selection, focus);
+// the text follows on the baseline the line needs.
+void EntryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QStyle *style = styleOf(item);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+                               .adjusted(margin, 0, -margin, 0);
+    const QString text = item.text;
+    item.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal top = toDevice.map(QPointF(0, item.rect.top())).y();
+    const qreal baseline = toDevice.inverted().map(QPointF(0, lineOf(item).baseline(top))).y();
+    painter->save();
+    painter->setClipRect(item.rect, Qt::IntersectClip);
+    painter->setFont(item.font);
+    painter->setPen(textColour(item));
+    painter->drawText(QPointF(textRect.left(), baseline),
+                      QFontMetricsF(item.font).elidedText(text, item.textElideMode, textRect.width()));
+    painter->restore();
+}
