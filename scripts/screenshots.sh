@@ -61,5 +61,7 @@ for suffix in "" "-maximized"; do
   done
   wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
 done
+# Ended as a logout would: it saves before its folder goes.
 kill "$pid"
+wait "$pid"
 echo "pictures in $out"
