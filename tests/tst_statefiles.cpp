@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -377,8 +378,8 @@ void StateFilesTest::placementAtTheEndsOfItsRange()
     put(path("kimarune.ini"), writePlacement({least, most, most, least, Placement::Normal}));
     StateFilesOnDisk steps;
     TMainForm form(steps);
-    QVERIFY(form.pos().x() > 0);
-    QVERIFY(form.pos().y() < 0);
+    // Nowhere on a screen: brought onto the nearest one, not wrapped around.
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(form.pos()));
 }
 
 QTEST_MAIN(StateFilesTest)
