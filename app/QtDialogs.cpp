@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "ExceptionText.h"
+#include "OwnedWindow.h"
 #include "TextInputDialog.h"
 
 #include <QApplication>
@@ -24,21 +25,33 @@ protected:
     }
 };
 
+// Boxes and dialogs belong to the window that asks, and stay in front of it.
+QWidget *askingWindow()
+{
+    return QApplication::activeWindow();
+}
+
+class OwnedBox : public QMessageBox {
+public:
+    OwnedBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
+             QWidget *owner = askingWindow())
+        : QMessageBox(icon, title, text, buttons, owner, ownedWindowFlags(owner) | Qt::MSWindowsFixedSizeDialogHint)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+};
+
 } // namespace
 
 void QtDialogs::exceptionBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, Application::title(), exceptionBoxText(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    OwnedBox box(QMessageBox::Critical, Application::title(), exceptionBoxText(message), QMessageBox::Ok);
     box.exec();
 }
 
 Dialogs::Answer QtDialogs::confirm(const QString &question, Answer defaultAnswer)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    OwnedBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     IgnoreEscape ignoreEscape;
@@ -56,14 +69,13 @@ void QtDialogs::notice(Notice kind, const QString &text)
         }
         return std::pair(QMessageBox::Critical, QStringLiteral("警告"));
     }();
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    OwnedBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
 }
 
 QByteArray QtDialogs::inputText(const QString &title, const QString &prompt, const QByteArray &defaultText)
 {
-    TextInputDialog dialog(title, prompt, defaultText, QApplication::activeWindow());
+    TextInputDialog dialog(title, prompt, defaultText, askingWindow());
     dialog.exec();
     return dialog.result() == QDialog::Accepted ? dialog.typedText() : defaultText;
 }

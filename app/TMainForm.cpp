@@ -345,12 +345,6 @@ Placement TMainForm::takeNormalPlacement()
 
 void TMainForm::FormResize()
 {
-    // Below the minimum the window is set back at once.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize outer = frameGeometry().size();
-    if (outer.width() < minimumWindowSize.width() || outer.height() < minimumWindowSize.height())
-        resize(outer.expandedTo(minimumWindowSize) - frame);
-
     // Every page at the size the page control gives its pages, shown or not:
     // the control fills the window.
     const QSize pageSize = ui->PageControl1->pageSizeFor(size());

@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "Dialogs.h"
 #include "EntryText.h"
+#include "OwnedWindow.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -69,7 +70,7 @@ private:
 
 TextInputDialog::TextInputDialog(const QString &title, const QString &prompt, const QByteArray &defaultText,
                                  QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, ownedWindowFlags(parent))
     , field(new QLineEdit(this))
     , original(defaultText, EntryLines::One)
 {

@@ -70,6 +70,15 @@ void OuterFrame::follow()
         std::exchange(pendingAction, nullptr)();
 }
 
+// A window manager that ignores the size hints may still make the window
+// smaller; it is set back at once.
+void OuterFrame::keepMinimum()
+{
+    const QSize kept = window.size().expandedTo(window.minimumSize());
+    if (framed() && kept != window.size())
+        window.resize(kept);
+}
+
 bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &window) {
@@ -78,9 +87,15 @@ bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
             // The window's handle exists from now on; it learns of the frame.
             window.windowHandle()->installEventFilter(this);
             break;
+        // Not at the news of a new state: the window manager tells it before
+        // it reframes the window, so the frame would still be the old state's
+        // (a maximized one is thinner) and the minimum would come out too
+        // large; the move and the exposure that follow bring the new frame.
         case QEvent::Move:
-        case QEvent::WindowStateChange:
             follow();
+            break;
+        case QEvent::Resize:
+            keepMinimum();
             break;
         default:
             break;

@@ -40,6 +40,7 @@ protected:
 private:
     bool framed() const;
     void follow();
+    void keepMinimum();
 
     QWidget &window;
     QSize minimumOuterSize;

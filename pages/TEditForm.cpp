@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EntryText.h"
 #include "Failure.h"
+#include "OwnedWindow.h"
 #include "PixelFonts.h"
 #include "ui_TEditForm.h"
 
@@ -18,8 +19,12 @@ constexpr QSize declaredOuterSize{434, 302};
 
 } // namespace
 
+// In front of the window that opens it; a long text may still want the
+// whole screen.
 TEditForm::TEditForm(QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TEditForm>()), outerFrame(*this)
+    : QMainWindow(parent, ownedWindowFlags(parent) | Qt::WindowMaximizeButtonHint)
+    , ui(std::make_unique<Ui::TEditForm>())
+    , outerFrame(*this)
 {
     ui->setupUi(this);
     applyPixelFonts(*this);

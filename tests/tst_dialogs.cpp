@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -58,6 +59,8 @@ private slots:
     void editorAsksAgainAfterAMenuClose();
     void editorKeepsLinesWithCrLf();
     void editorRefusesWhatCodePage932CannotHold();
+    void windowsStayInFrontOfTheWindowThatOpensThem_data();
+    void windowsStayInFrontOfTheWindowThatOpensThem();
 };
 
 void DialogsTest::inputDialogShowsItsTexts()
@@ -321,6 +324,59 @@ void DialogsTest::editorRefusesWhatCodePage932CannotHold()
     QCOMPARE(editForm.showModal(), ShortTextEditor::Discard);
     QCOMPARE(memo->toPlainText(), QStringLiteral("😀"));
     QVERIFY(fakes.notices[0].second.contains(QStringLiteral("😀")));
+}
+
+void DialogsTest::windowsStayInFrontOfTheWindowThatOpensThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("ownerOnTop");
+    for (const char *window : {"editor", "input dialog", "question", "notice", "exception box"}) {
+        QTest::addRow("%s, owner on top", window) << QString::fromLatin1(window) << true;
+        QTest::addRow("%s, owner not on top", window) << QString::fromLatin1(window) << false;
+    }
+}
+
+// Each is a dialog of the window that opens it, so that the window manager
+// stacks it in front of that window, and on top when that window is.
+void DialogsTest::windowsStayInFrontOfTheWindowThatOpensThem()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, ownerOnTop);
+    QWidget owner;
+    owner.setWindowFlag(Qt::WindowStaysOnTopHint, ownerOnTop);
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+
+    // Noted, then closed, so that a failure cannot leave the window waiting.
+    Qt::WindowType type = Qt::Widget;
+    QWindow *transientParent = nullptr;
+    bool onTop = !ownerOnTop;
+    whenModal([&](QWidget *opened) {
+        type = opened->windowType();
+        transientParent = opened->windowHandle()->transientParent();
+        onTop = opened->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (auto *action = opened->findChild<QAction *>(QStringLiteral("F1")))
+            action->trigger();
+        else
+            opened->close();
+    });
+    QtDialogs real;
+    if (window == "editor") {
+        TEditForm editForm(&owner);
+        QCOMPARE(editForm.showModal(), ShortTextEditor::Discard);
+    } else if (window == "input dialog") {
+        QCOMPARE(real.inputText(QStringLiteral("t"), QStringLiteral("p"), "kept"), QByteArray("kept"));
+    } else if (window == "question") {
+        QCOMPARE(real.confirm(QStringLiteral("q"), Dialogs::Answer::No), Dialogs::Answer::No);
+    } else if (window == "notice") {
+        real.notice(Dialogs::Notice::Caution, QStringLiteral("n"));
+    } else {
+        real.exceptionBox(QStringLiteral("e"));
+    }
+    QCOMPARE(type, Qt::Dialog);
+    QCOMPARE(transientParent, owner.windowHandle());
+    QCOMPARE(onTop, ownerOnTop);
 }
 
 QTEST_MAIN(DialogsTest)
