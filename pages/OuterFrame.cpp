@@ -62,12 +62,30 @@ void OuterFrame::follow()
             window.setMinimumSize(minimumOuterSize.shrunkBy(frame));
     }
     if (pendingSize) {
-        window.resize(pendingSize->shrunkBy(frame));
+        apply({*pendingSize, pendingPosition, frame});
         pendingSize.reset();
         pendingPosition.reset();
+    } else if (applied && applied->frame != frame) {
+        // A size of the window's own (a drag, a rule of the window manager)
+        // is left alone.
+        if (window.size() == applied->outerSize.shrunkBy(applied->frame))
+            apply({applied->outerSize, applied->outerPosition, frame});
+        else
+            applied.reset();
     }
     if (pendingAction)
         std::exchange(pendingAction, nullptr)();
+}
+
+void OuterFrame::apply(const AppliedBounds &bounds)
+{
+    applied = bounds;
+    window.resize(bounds.outerSize.shrunkBy(bounds.frame));
+    // A resize asks for the window's place as Qt last heard it, which may
+    // predate the frame and so shift the frame by its own thickness; the
+    // frame's corner is asked for again after it.
+    if (bounds.outerPosition)
+        window.move(*bounds.outerPosition);
 }
 
 // A window manager that ignores the size hints may still make the window

@@ -16,7 +16,10 @@ class QWidget;
 // included. The frame is known only once the window manager has framed the
 // shown window: until then the window is placed by its frame's corner and
 // takes the outer size as its own, and when the frame is known the size is
-// made good. The frame of the normal state is followed from then on.
+// made good. Some window managers (KWin) show the window before they tell
+// its frame: the outer bounds are made good again when they do, as long as
+// the window keeps the size it was given. The frame of the normal state is
+// followed from then on.
 class OuterFrame : public QObject {
 public:
     // The minimum outer size, if any, is kept whatever the frame.
@@ -41,11 +44,19 @@ private:
     bool framed() const;
     void follow();
     void keepMinimum();
+    struct AppliedBounds {
+        QSize outerSize;
+        std::optional<QPoint> outerPosition;
+        QMargins frame;
+    };
+    void apply(const AppliedBounds &bounds);
 
     QWidget &window;
     QSize minimumOuterSize;
     QMargins normalFrame;
     std::optional<QSize> pendingSize;
+    // The outer bounds last applied and the frame they were applied for.
+    std::optional<AppliedBounds> applied;
     std::optional<QPoint> pendingPosition;
     std::function<void()> pendingAction;
 };

@@ -41,9 +41,12 @@ standing() {
   order=$(stacking | grep -n -x -e "$1" -e "$id" | cut -d: -f2 | tr '\n' ' ')
   read -r x y w h < <(outer_bounds "$1")
   eval "$(xdotool mousemove $((x + w / 2)) $((y + h / 2)) getmouselocation --shell)"
-  echo "transient for ${owner:+$((owner))}, stacked $order, under its centre the frame $WINDOW"
+  # xdotool names the frame there under openbox, the window itself under
+  # KWin and mutter.
+  [ "$WINDOW" = "$(frame_of "$1")" ] && WINDOW=$1
+  echo "transient for ${owner:+$((owner))}, stacked $order, under its centre $WINDOW"
 }
-expected() { echo "transient for $id, stacked $id $1 , under its centre the frame $(frame_of "$1")"; }
+expected() { echo "transient for $id, stacked $id $1 , under its centre $1"; }
 
 # 短文: 追加 opens the editor; 破棄 closes it.
 xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+Tab ctrl+Tab
