@@ -8,12 +8,6 @@
 
 namespace {
 
-EntryRowLine lineOf(const QStyleOptionViewItem &option)
-{
-    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
-    return EntryRowLine(QFontMetricsF(option.font), ratio);
-}
-
 QStyle *styleOf(const QStyleOptionViewItem &option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
@@ -29,6 +23,17 @@ QColor textColour(const QStyleOptionViewItem &option)
 }
 
 } // namespace
+
+const EntryRowLine &EntryRowDelegate::lineOf(const QStyleOptionViewItem &option) const
+{
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    if (!line || ratio != lineRatio || option.font != lineFont) {
+        line.emplace(QFontMetricsF(option.font), ratio);
+        lineFont = option.font;
+        lineRatio = ratio;
+    }
+    return *line;
+}
 
 QSize EntryRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -293,11 +293,18 @@ std::optional<QByteArray> readQuietly(const QString &path)
     QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
     prefault(bytes.data(), static_cast<size_t>(bytes.size()));
     std::optional<qsizetype> end = readInto(calls, path, file.fd, bytes, 0);
-    // A file that grew meanwhile is read to its end; a read that fails is
-    // never taken for the end of the file.
+    // A file that grew meanwhile is read to its end, a small block at a time
+    // so that the common case copies nothing; a read that fails is never
+    // taken for the end of the file.
     while (end && *end == bytes.size()) {
-        bytes.resize(bytes.size() + std::max<qsizetype>(bytes.size() / 2, 4096));
-        end = readInto(calls, path, file.fd, bytes, *end);
+        QByteArray more(4096, Qt::Uninitialized);
+        const std::optional<qsizetype> got = readInto(calls, path, file.fd, more, 0);
+        if (!got)
+            return std::nullopt;
+        if (*got == 0)
+            break;
+        bytes.append(more.constData(), *got);
+        end = bytes.size();
     }
     if (!end)
         return std::nullopt;
