@@ -194,9 +194,15 @@ add_entry() {
   wait_gone "$dialog" || fail "the dialog stayed open"
 }
 
-# A close request from the window manager; the program must end with 0.
+# A close request from the window manager; the program must end with 0. The
+# user presses Alt+F4, or with "asked" the window manager is asked directly,
+# as a task bar does (a Wayland compositor sees no keys sent to XWayland).
 close_program() {
-  xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+  if [ "${1:-}" = asked ]; then
+    wmctrl -i -c "$id"
+  else
+    xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+  fi
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
   wait "$pid" || fail "exit code $?"
