@@ -14,6 +14,41 @@ qint64 distance(const QRect &a, const QRect &b)
     return dx * dx + dy * dy;
 }
 
+// A screen in its own pixels: its corner as Qt has it, its size scaled.
+QRect screenPixels(const ScreenArea &screen)
+{
+    return {screen.geometry.topLeft(), screen.geometry.size() * screen.scale};
+}
+
+// Where the screen shows bounds of its own, in its pixels.
+QRect inScreenPixels(const QRect &bounds, const ScreenArea &screen)
+{
+    const QPoint corner = screen.geometry.topLeft();
+    return {corner + (bounds.topLeft() - corner) * screen.scale, bounds.size() * screen.scale};
+}
+
+// The screen by whose scale Qt maps a window, as Qt picks it both ways: the
+// one the window's middle is on, else the last one it touches.
+template <typename Area>
+const ScreenArea *screenOf(const QRect &bounds, const QList<ScreenArea> &screens, Area area)
+{
+    const ScreenArea *touched = nullptr;
+    for (const ScreenArea &screen : screens) {
+        if (area(screen).contains(bounds.center()))
+            return &screen;
+        if (area(screen).intersects(bounds))
+            touched = &screen;
+    }
+    return touched;
+}
+
+// Whether Qt reads the bounds back by the scale it shows them with.
+bool readBackAsShown(const QRect &outer, const QList<ScreenArea> &screens)
+{
+    const ScreenArea *shownBy = screenOf(outer, screens, [](const ScreenArea &screen) { return screen.geometry; });
+    return !shownBy || screenOf(inScreenPixels(outer, *shownBy), screens, screenPixels) == shownBy;
+}
+
 } // namespace
 
 QRect withinReach(const QRect &outer, const QList<ScreenArea> &screens)
@@ -21,7 +56,7 @@ QRect withinReach(const QRect &outer, const QList<ScreenArea> &screens)
     const QRect caption(outer.topLeft(), QSize(outer.width(), std::min(outer.height(), captionGrip)));
     const bool reachable = std::any_of(screens.begin(), screens.end(),
                                        [&](const ScreenArea &screen) { return screen.geometry.intersects(caption); });
-    if (reachable || screens.isEmpty())
+    if ((reachable && readBackAsShown(outer, screens)) || screens.isEmpty())
         return outer;
 
     const auto nearest = std::min_element(screens.begin(), screens.end(), [&](const ScreenArea &a, const ScreenArea &b) {

@@ -296,7 +296,7 @@ void TMainForm::applyPlacement(const Placement &stored)
     const Placement placement = withinWindowRange(stored);
     QList<ScreenArea> screens;
     for (const QScreen *screen : QGuiApplication::screens())
-        screens.append({screen->geometry(), screen->availableGeometry()});
+        screens.append({screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()});
     // The size below the minimum is made good by the frame; the place only
     // needs the caption in reach.
     const QSize size = QSize(placement.width, placement.height).expandedTo(minimumWindowSize);

@@ -97,7 +97,10 @@ void OuterFrame::apply(const AppliedBounds &bounds)
     window.resize(bounds.outerSize.shrunkBy(bounds.frame));
     // A resize asks for the window's place as Qt last heard it, which may
     // predate the frame and so shift the frame by its own thickness; the
-    // frame's corner is asked for again after it.
+    // frame's corner is asked for again after it. Left where the window
+    // manager put it by the corner, the window would also read back a pixel
+    // off on a scaled screen whose corner lies right of it: Qt rounds the
+    // inner place from that screen's corner and the frame apart.
     if (bounds.outerPosition)
         window.move(*bounds.outerPosition);
 }

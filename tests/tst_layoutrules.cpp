@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // The declared geometry of the window layout.
@@ -37,6 +39,8 @@ private slots:
     void readsWhatTheStoreMoved();
     void storedPlaceWithinReach_data();
     void storedPlaceWithinReach();
+    void storedPlaceAtMixedScales_data();
+    void storedPlaceAtMixedScales();
 };
 
 void LayoutRulesTest::fitsPages_data()
@@ -134,6 +138,52 @@ void LayoutRulesTest::storedPlaceWithinReach_data()
 }
 
 void LayoutRulesTest::storedPlaceWithinReach()
+{
+    QFETCH(QList<ScreenArea>, screens);
+    QFETCH(QRect, stored);
+    QFETCH(QRect, placed);
+    QCOMPARE(withinReach(stored, screens), placed);
+}
+
+void LayoutRulesTest::storedPlaceAtMixedScales_data()
+{
+    // Two monitors of 1600 x 1080 pixels side by side, as Qt gives them at
+    // the scales of the row: a scaled screen keeps its corner and shrinks.
+    const auto monitors = [](qreal left, qreal right) {
+        const QRect leftArea(0, 0, qRound(1600 / left), qRound(1080 / left));
+        const QRect rightArea(1600, 0, qRound(1600 / right), qRound(1080 / right));
+        return QList<ScreenArea>{{leftArea, leftArea, left}, {rightArea, rightArea, right}};
+    };
+    QTest::addColumn<QList<ScreenArea>>("screens");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("placed");
+    const std::tuple<const char *, qreal, qreal> scales[]{{"1/1", 1, 1}, {"1/2", 1, 2}, {"2/1", 2, 1}};
+    for (const auto &[name, left, right] : scales) {
+        const QList<ScreenArea> screens = monitors(left, right);
+        const auto row = [&](const char *where, QRect stored, QRect placed) {
+            QTest::addRow("%s, %s", name, where) << screens << stored << placed;
+        };
+        row("on the left screen", QRect(100, 100, 290, 240), QRect(100, 100, 290, 240));
+        row("on the right screen", QRect(1700, 100, 290, 240), QRect(1700, 100, 290, 240));
+        // Its middle on the right screen, at whatever scale that has.
+        row("across the boundary", QRect(1500, 200, 290, 240), QRect(1500, 200, 290, 240));
+    }
+    // Qt would show these by the left screen's scale and read them back by
+    // the right one's, or the other way round.
+    QTest::addRow("2/1, middle between the screens")
+        << monitors(2, 1) << QRect(700, 200, 290, 240) << QRect(510, 200, 290, 240);
+    QTest::addRow("2/1, middle just on the left screen")
+        << monitors(2, 1) << QRect(600, 101, 291, 241) << QRect(600, 101, 291, 241);
+    QTest::addRow("1/2, middle below the right screen")
+        << monitors(1, 2) << QRect(1555, 555, 290, 240) << QRect(1310, 555, 290, 240);
+    QTest::addRow("1/2, hanging off the foot of both")
+        << monitors(1, 2) << QRect(1500, 1070, 290, 240) << QRect(1310, 840, 290, 240);
+    // One scale everywhere keeps the places Qt maps alike both ways.
+    QTest::addRow("2/2, hanging off the right screen")
+        << monitors(2, 2) << QRect(2300, 300, 290, 240) << QRect(2300, 300, 290, 240);
+}
+
+void LayoutRulesTest::storedPlaceAtMixedScales()
 {
     QFETCH(QList<ScreenArea>, screens);
     QFETCH(QRect, stored);
