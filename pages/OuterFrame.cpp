@@ -53,18 +53,15 @@ bool OuterFrame::framed() const
 
 void OuterFrame::follow()
 {
-    const QWindow *handle = window.windowHandle();
-    const Qt::WindowStates states = window.windowState();
-    if (!handle || states & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    const QMargins frame = handle->frameMargins();
     // A window minimized from the normal state keeps that state's frame, and
     // KWin may tell it only while the window is minimized, even when it was
     // minimized from its first showing on. The bounds are made good when the
     // window is shown again; a close before that stores them as they were set.
-    const bool minimized = states & Qt::WindowMinimized;
-    if (minimized ? frame.isNull() : !handle->isExposed())
+    const QWindow *handle = window.windowHandle();
+    const bool minimized = window.windowState() == Qt::WindowMinimized;
+    if (minimized ? !handle || handle->frameMargins().isNull() : !framed())
         return;
+    const QMargins frame = handle->frameMargins();
     if (frame != normalFrame) {
         normalFrame = frame;
         // The window manager then stops a drag at the minimum too.
