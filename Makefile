@@ -30,8 +30,10 @@ build: setup
 run: build
 	@scripts/run.sh $(BUILD_DIR)/pokerotto
 
+# A skipped case says why; CTest alone only counts it.
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure
+	@status=0; ctest --test-dir $(BUILD_DIR) --output-on-failure || status=$$?; \
+	grep -h '^SKIP: ' $(BUILD_DIR)/Testing/Temporary/LastTest.log | sort -u; exit $$status
 
 fuzz: setup
 	@scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -14,18 +14,20 @@ skip() { echo "SKIP: $*" >&2; exit 77; }
 if [ -z "${IN_OWN_NAMESPACES:-}" ]; then
   command -v mutter >/dev/null || skip "mutter is not installed"
   command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-  unshare --mount --net true 2>/dev/null || skip "no mount and network namespaces here (needs root)"
+  unshare --mount --propagation unchanged --net true 2>/dev/null || skip "no mount and network namespaces here (needs root)"
   # An X server's socket folder must exist to be covered below.
   [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
-  exec env IN_OWN_NAMESPACES=1 unshare --mount --net --fork -- "$0" "$@"
+  # Propagation is made private below, on the mount that matters: in a
+  # chroot the root is no mount point to make private.
+  exec env IN_OWN_NAMESPACES=1 unshare --mount --propagation unchanged --net --fork -- "$0" "$@"
 fi
 unset IN_OWN_NAMESPACES
 
 # The socket folder of this namespace's X displays; XWayland wants it
 # world-writable and sticky. The abstract sockets are private by the network
 # namespace.
-mount --make-rprivate /
-mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix || { echo "cannot cover /tmp/.X11-unix" >&2; exit 1; }
+mount --make-rprivate "$(findmnt -no TARGET -T /tmp/.X11-unix)" &&
+  mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix || { echo "cannot cover /tmp/.X11-unix privately" >&2; exit 1; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 session_dir=$(mktemp -d)
