@@ -2,7 +2,6 @@
 #include "OuterFrame.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,36 +52,26 @@ bool OuterFrame::framed() const
 
 void OuterFrame::follow()
 {
-    // A window minimized from the normal state keeps that state's frame, and
-    // KWin may tell it only while the window is minimized, even when it was
-    // minimized from its first showing on. The bounds are made good when the
-    // window is shown again; a close before that stores them as they were set.
-    const QWindow *handle = window.windowHandle();
-    const bool minimized = window.windowState() == Qt::WindowMinimized;
-    if (minimized ? !handle || handle->frameMargins().isNull() : !framed())
+    if (!framed())
         return;
-    const QMargins frame = handle->frameMargins();
+    const QMargins frame = window.windowHandle()->frameMargins();
     if (frame != normalFrame) {
         normalFrame = frame;
         // The window manager then stops a drag at the minimum too.
         if (minimumOuterSize.isValid())
             window.setMinimumSize(minimumOuterSize.shrunkBy(frame));
     }
-    if (applied && applied->frame != frame) {
-        // A size of the window's own (a drag, a rule of the window manager)
-        // is left alone.
-        if (!pendingSize && window.size() == applied->outerSize.shrunkBy(applied->frame)) {
-            pendingSize = applied->outerSize;
-            pendingPosition = applied->outerPosition;
-        }
-        applied.reset();
-    }
-    if (minimized)
-        return;
     if (pendingSize) {
         apply({*pendingSize, pendingPosition, frame});
         pendingSize.reset();
         pendingPosition.reset();
+    } else if (applied && applied->frame != frame) {
+        // A size of the window's own (a drag, a rule of the window manager)
+        // is left alone.
+        if (window.size() == applied->outerSize.shrunkBy(applied->frame))
+            apply({applied->outerSize, applied->outerPosition, frame});
+        else
+            applied.reset();
     }
     if (pendingAction)
         std::exchange(pendingAction, nullptr)();
@@ -125,13 +114,6 @@ bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
         // large; the move and the exposure that follow bring the new frame.
         case QEvent::Move:
             follow();
-            break;
-        // Back from minimized, the frame is the normal state's as before;
-        // KWin says so only after it has shown the window again, with no
-        // move or exposure to follow.
-        case QEvent::WindowStateChange:
-            if (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized)
-                follow();
             break;
         case QEvent::Resize:
             keepMinimum();

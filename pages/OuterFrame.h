@@ -18,8 +18,8 @@ class QWidget;
 // takes the outer size as its own, and when the frame is known the size is
 // made good. Some window managers (KWin) show the window before they tell
 // its frame: the outer bounds are made good again when they do, as long as
-// the window keeps the size it was given, also when they tell it while the
-// window is minimized. The frame of the normal state is followed from then on.
+// the window keeps the size it was given. The frame of the normal state is
+// followed from then on.
 class OuterFrame : public QObject {
 public:
     // The minimum outer size, if any, is kept whatever the frame.
