@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +35,32 @@ QString runtimeDirectory()
         return {};
     return own;
 }
+
+// The kernel lets go of it when its holder dies, so it is never stale;
+// the file stays, since removing it would race the next holder.
+class NameLock {
+public:
+    explicit NameLock(const QString &path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        int result = -1;
+        while (fd >= 0 && (result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        locked = result == 0;
+    }
+    ~NameLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    NameLock(const NameLock &) = delete;
+    NameLock &operator=(const NameLock &) = delete;
+    bool held() const { return locked; }
+
+private:
+    int fd;
+    bool locked = false;
+};
 
 QString canonicalFolder(const QString &folder)
 {
@@ -65,8 +94,8 @@ SingleWindow::Claim SingleWindow::claim()
         return Claim::HandedOver;
     // Only one copy at a time may find the name unserved and take it over;
     // the next one to get the lock finds it served.
-    QLockFile lock(socketPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(handOverTimeoutMs))
+    const NameLock lock(socketPath + QStringLiteral(".lock"));
+    if (!lock.held())
         return Claim::Unchecked;
     if (handOver())
         return Claim::HandedOver;

@@ -106,12 +106,13 @@ private slots:
     }
 
     // Two copies started at the same moment, over a stale name and over none:
-    // exactly one serves, the other hands over to it.
+    // exactly one serves, the other hands over to it. Many rounds, since
+    // without the lock both serve only when they meet within microseconds.
     void racingCopiesOneServes_data() { laterCopyHandsOver_data(); }
     void racingCopiesOneServes()
     {
         QFETCH(bool, stale);
-        for (int round = 0; round < 10; ++round) {
+        for (int round = 0; round < 200; ++round) {
             const QString path = freshSocketPath();
             if (stale)
                 leaveStaleSocket(path);
