@@ -36,8 +36,9 @@ QString runtimeDirectory()
     return own;
 }
 
-// The kernel lets go of it when its holder dies, so it is never stale;
-// the file stays, since removing it would race the next holder.
+// Held while a copy looks for a server and, finding none, becomes it. The
+// kernel lets go of it when its holder dies, so it is never stale; the file
+// stays, since removing it would race the next holder.
 class NameLock {
 public:
     explicit NameLock(const QString &path)
