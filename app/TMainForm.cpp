@@ -290,6 +290,16 @@ void TMainForm::captureBaseDir()
     stateFiles.removeLeftovers(QFileInfo(statePath(QStringLiteral("list1.dat"))).absolutePath());
 }
 
+void TMainForm::bringUp()
+{
+    // Maximized stays maximized; a normal window returns to the bounds
+    // OuterFrame keeps for it.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TMainForm::applyPlacement(const Placement &stored)
 {
     storedPosition = QPoint(stored.left, stored.top);

@@ -37,6 +37,11 @@ public:
 
     const QString &baseDir() const { return BaseDir; }
 
+    // Another start in the same folder: the window comes up as it was before
+    // it was minimized, in front and with the focus, as far as the window
+    // manager lets it.
+    void bringUp();
+
     // The short-text editor is created after the main window.
     void setEditForm(ShortTextEditor &editForm);
 

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DisplayChoice.h"
 #include "QtDialogs.h"
+#include "SingleWindow.h"
 #include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
 #include "TEditForm.h"
@@ -9,6 +10,7 @@
 #include "TerminationSignals.h"
 #include "Failure.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -78,6 +80,12 @@ int main(int argc, char **argv)
     qInstallMessageHandler(qtMessageHandler);
     for (const auto &[type, message] : std::as_const(startupMessages))
         qtMessageHandler(type, QMessageLogContext(), message);
+    // One window per data folder, the current one (see TMainForm::captureBaseDir):
+    // a copy already running there is asked to show itself, before this one
+    // builds a window or reads a file.
+    SingleWindow singleWindow(SingleWindow::socketPathFor(QDir::currentPath()));
+    if (singleWindow.claim() == SingleWindow::Claim::HandedOver)
+        return 0;
     QtDialogs boxes;
     Dialogs::setStandard(&boxes);
     try {
@@ -105,6 +113,8 @@ int main(int argc, char **argv)
             ::_exit(saved ? 0 : 1);
         });
         mainForm.show();
+        QObject::connect(&singleWindow, &SingleWindow::showRequested, &mainForm, &TMainForm::bringUp);
+        singleWindow.acceptRequests();
         Application::exec();
     } catch (...) {
         reportCurrentFailure();

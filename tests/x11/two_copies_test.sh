@@ -16,7 +16,12 @@ close_program
 "$program" &
 pid_a=$!
 id_a=$(main_window "$pid_a") || fail "the first copy's window did not appear"
-"$program" &
+# A second start in the folder would only bring up the first window; with a
+# runtime directory of its own the second copy cannot see the first, as a
+# copy on another machine sharing the folder cannot, where these rules are
+# all that keeps the lists.
+mkdir -m 700 "$work/runtime-b"
+XDG_RUNTIME_DIR=$work/runtime-b "$program" &
 pid_b=$!
 id_b=$(main_window "$pid_b") || fail "the second copy's window did not appear"
 
