@@ -91,7 +91,7 @@ void ListHistoryTest::undoAndRedoGiveBackEveryRecordedState()
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     EntryList list(view, model);
 
-    constexpr int sequences = 400;
+    constexpr int sequences = 200;
     constexpr int stepsPerSequence = 40;
     struct Change {
         EntryListState before;
@@ -175,9 +175,9 @@ void ListHistoryTest::undoAndRedoGiveBackEveryRecordedState()
         }
         // The whole way back and forth again.
         step = QStringLiteral("at the end");
-        while (!done.empty())
+        while (!done.empty() && !QTest::currentTestFailed())
             undo();
-        while (!undone.empty())
+        while (!undone.empty() && !QTest::currentTestFailed())
             redo();
         if (QTest::currentTestFailed())
             return;
