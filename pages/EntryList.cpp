@@ -71,8 +71,10 @@ void EntryList::apply(EntryListState state)
     selectionModel.select(selection, QItemSelectionModel::Select);
     // Committed, or a Shift gesture would replace it instead of extending it.
     selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
-    if (state.current >= 0 && state.current < count())
-        view.placeCaret(model.index(static_cast<int>(state.current)));
+    // "None" is placed too: a caret left from before would have F2 edit an
+    // entry the state has no caret on.
+    const bool onEntry = state.current >= 0 && state.current < count();
+    view.placeCaret(onEntry ? model.index(static_cast<int>(state.current)) : QModelIndex());
 }
 
 void EntryList::append(QByteArrayView entry)

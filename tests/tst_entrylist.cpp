@@ -50,6 +50,7 @@ private slots:
     void undoAndRedoEveryKindOfChange_data();
     void undoAndRedoEveryKindOfChange();
     void historyTakesBackStepsInOrder();
+    void historyHoldsOnlyWhatChanged_data();
     void historyHoldsOnlyWhatChanged();
 };
 
@@ -274,33 +275,67 @@ void EntryListTest::historyTakesBackStepsInOrder()
     QVERIFY(history.canUndo());
 }
 
-// A long list changed a hundred times a little, by moves and by edits: the
-// history holds the few entries that changed, not a copy of the list per step.
+// A long list changed a hundred times a little: the history holds what
+// changed (a moved entry and its place, an edited entry, the flags that
+// changed), not a copy of the list, its order or its selection per step.
+void EntryListTest::historyHoldsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("selectedEvery"); // 0: only the entry the change needs
+    QTest::addColumn<int>("percentOfList");
+    QTest::newRow("moves up and edits, one selected") << "up and edit" << 0 << 1;
+    QTest::newRow("drags of the last entry to the top") << "drag last" << 0 << 3;
+    QTest::newRow("edits, every 10th selected") << "edit" << 10 << 3;
+    QTest::newRow("edits, every other selected") << "edit" << 2 << 3;
+}
+
 void EntryListTest::historyHoldsOnlyWhatChanged()
 {
+    QFETCH(QString, change);
+    QFETCH(int, selectedEvery);
+    QFETCH(int, percentOfList);
+    constexpr int count = 100000;
     EntryListState list;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < count; ++i) {
         list.entries.append(QByteArray::number(i).rightJustified(20, '0'));
-        list.selected.push_back(i == 50000);
+        list.selected.push_back(selectedEvery > 0 ? i % selectedEvery == 0 : i == count / 2);
     }
-    list.current = 50000;
-    const EntryListState first = list;
+    list.current = count / 2;
     const qsizetype listBytes = list.entries.totalBytes();
     EntryListHistory history;
-    for (int step = 0; step < 50; ++step) {
-        const Reordering order = EntryListProcedures::moveUpOrder(list);
-        history.record(list, order);
-        list = EntryListProcedures::reordered(list, order);
-        EntryListState edited = EntryListProcedures::replaceAndSelectNext(list, 10, QByteArray::number(step));
-        history.record(list, edited);
-        list = std::move(edited);
+    EntryListState first; // as it was before the first change
+    const auto noted = [&](const auto &change) {
+        if (!history.canUndo())
+            first = list;
+        history.record(list, change);
+    };
+    for (int step = 0; step < 100; ++step) {
+        if (change == "drag last") {
+            // The user selects the last entry alone and drops it on the first.
+            list.selected.assign(list.selected.size(), false);
+            list.selected.back() = true;
+            list.current = count - 1;
+        }
+        if (change == "drag last" || (change == "up and edit" && step % 2 == 0)) {
+            const Reordering order = change == "drag last" ? EntryListProcedures::moveSelectedToOrder(list, 0)
+                                                           : EntryListProcedures::moveUpOrder(list);
+            noted(order);
+            list = EntryListProcedures::reordered(list, order);
+        } else {
+            const qsizetype index = change == "edit" ? step * 997 % count : 10;
+            list.current = change == "edit" ? index : list.current;
+            EntryListState edited = EntryListProcedures::replaceAndSelectNext(list, index, QByteArray::number(step));
+            noted(edited);
+            list = std::move(edited);
+        }
     }
-    QVERIFY2(history.storedBytes() < listBytes / 100, qPrintable(QString::number(history.storedBytes())));
+    QVERIFY2(history.storedBytes() <= listBytes * percentOfList / 100,
+             qPrintable(QStringLiteral("%1 bytes for a list of %2").arg(history.storedBytes()).arg(listBytes)));
     while (history.canUndo())
         list = history.undo(list);
     QVERIFY(list.entries == first.entries);
     QCOMPARE(list.selected, first.selected);
-    QCOMPARE(list.current, 50000);
+    QCOMPARE(list.current, first.current);
 }
 
 QTEST_APPLESS_MAIN(EntryListTest)

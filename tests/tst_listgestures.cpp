@@ -65,8 +65,9 @@ private:
         return form->findChild<TEntryListBox *>(QStringLiteral("ListBox%1").arg(page + 1));
     }
     EntryListModel *model(int page) const { return static_cast<EntryListModel *>(list(page)->model()); }
-    // The list of the page, on show, holding A B C with B selected and current.
-    void prepare(int page);
+    // The list of the page, on show, holding A B C with B selected and
+    // current; or none of them, after a click below them.
+    void prepare(int page, bool onB = true);
     QStringList rows(int page) const;
     QString selected(int page) const;
     void press(int page, const Key &key);
@@ -104,7 +105,7 @@ void ListGesturesTest::cleanup()
     QDir::setCurrent(previousDir);
 }
 
-void ListGesturesTest::prepare(int page)
+void ListGesturesTest::prepare(int page, bool onB)
 {
     form->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(page);
     EntryArray entries;
@@ -112,7 +113,9 @@ void ListGesturesTest::prepare(int page)
         entries.append(text);
     model(page)->setEntries(std::move(entries));
     TEntryListBox *view = list(page);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model(page)->index(1, 0)).center());
+    const QRect rowB = view->visualRect(model(page)->index(1, 0));
+    const QPoint belowC = rowB.center() + QPoint(0, 3 * rowB.height());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onB ? rowB.center() : belowC);
     QTRY_VERIFY(view->hasFocus());
 }
 
@@ -287,30 +290,44 @@ void ListGesturesTest::checkKeyRow(bool onTheTabs)
 }
 
 // Each kind of change by its key, then Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y: the
-// list, its selection and page 3's preview come back as they were.
+// list, its selection, its caret and page 3's preview come back as they were.
 void ListGesturesTest::everyChangeIsTakenBackAndMadeAgain_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("caret");
     for (const int page : {0, 2})
         for (const char *change : {"add", "edit", "delete", "up", "down", "drag", "paste"})
-            QTest::addRow("page %d: %s", page + 1, change) << page << QString::fromLatin1(change);
+            QTest::addRow("page %d: %s", page + 1, change) << page << QString::fromLatin1(change) << true;
+    // Ctrl+A after a click below the entries selects them all with no caret,
+    // and a paste adds entries for them to move past; no caret comes back.
+    for (const char *change : {"down", "drag"})
+        QTest::addRow("page 1: %s, no caret, all selected and a paste", change)
+            << 0 << QString::fromLatin1(change) << false;
 }
 
 void ListGesturesTest::everyChangeIsTakenBackAndMadeAgain()
 {
     QFETCH(int, page);
     QFETCH(QString, change);
-    prepare(page);
+    QFETCH(bool, caret);
+    prepare(page, caret);
+    QGuiApplication::clipboard()->setText(QStringLiteral("P\nQ"));
+    if (!caret) {
+        press(page, {Qt::Key_A, Qt::ControlModifier});
+        press(page, {Qt::Key_V, Qt::ControlModifier});
+        QCOMPARE(rows(page), (QStringList{"A", "B", "C", "P", "Q"}));
+        QCOMPARE(selected(page), QStringLiteral("ABC"));
+    }
     auto *preview = form->findChild<QPlainTextEdit *>("Memo1");
     const QStringList before = rows(page);
     const QString selectedBefore = selected(page);
+    const int currentBefore = list(page)->currentIndex().row();
     const QString previewBefore = preview->toPlainText();
 
     editor.typed = {"X"};
     dialogs->typedTexts = {"X"};
     dialogs->answers = {Dialogs::Answer::Yes};
-    QGuiApplication::clipboard()->setText(QStringLiteral("P\nQ"));
     if (change == "add")
         press(page, {Qt::Key_Insert, {}});
     else if (change == "edit")
@@ -322,28 +339,32 @@ void ListGesturesTest::everyChangeIsTakenBackAndMadeAgain()
     else if (change == "down")
         press(page, {Qt::Key_Down, Qt::AltModifier});
     else if (change == "drag")
-        emit list(page)->entriesDropped(3);
+        emit list(page)->entriesDropped(model(page)->rowCount());
     else
         press(page, {Qt::Key_V, Qt::ControlModifier});
     const QStringList after = rows(page);
     const QString selectedAfter = selected(page);
+    const int currentAfter = list(page)->currentIndex().row();
     QVERIFY(after != before);
 
     press(page, {Qt::Key_Z, Qt::ControlModifier});
     QCOMPARE(rows(page), before);
     QCOMPARE(selected(page), selectedBefore);
-    QCOMPARE(list(page)->currentIndex().row(), 1);
+    QCOMPARE(list(page)->currentIndex().row(), currentBefore);
     QCOMPARE(preview->toPlainText(), previewBefore);
     press(page, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
     QCOMPARE(rows(page), after);
     QCOMPARE(selected(page), selectedAfter);
+    QCOMPARE(list(page)->currentIndex().row(), currentAfter);
     press(page, {Qt::Key_Z, Qt::ControlModifier});
     press(page, {Qt::Key_Y, Qt::ControlModifier});
     QCOMPARE(rows(page), after);
-    // Nothing more to take back than the one change.
+    // Nothing more to take back than the one change (and the paste before it).
     press(page, {Qt::Key_Z, Qt::ControlModifier});
     press(page, {Qt::Key_Z, Qt::ControlModifier});
-    QCOMPARE(rows(page), before);
+    if (!caret)
+        press(page, {Qt::Key_Z, Qt::ControlModifier});
+    QCOMPARE(rows(page), (QStringList{"A", "B", "C"}));
 }
 
 // As a load does: steps noted for the old entries must not touch the new ones.
