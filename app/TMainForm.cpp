@@ -118,15 +118,21 @@ void TMainForm::connectHandlers()
     connectList(ui->ListBox1, {&TMainForm::AddList1BtnClick, &TMainForm::EditList1BtnClick,
                                &TMainForm::DelList1BtnClick, &TMainForm::CwList1BtnClick, &TMainForm::UpList1BtnClick,
                                &TMainForm::DownList1BtnClick, &TMainForm::UndoList1Click, &TMainForm::RedoList1Click,
-                               &TMainForm::PasteList1Click, &TMainForm::ListBox1DblClick, &TMainForm::ListBox1DragDrop});
+                               &TMainForm::PasteList1Click, &TMainForm::ListBox1DblClick, &TMainForm::ListBox1DragDrop,
+                               &TMainForm::FilterList1Accept});
     connectList(ui->ListBox2, {&TMainForm::AddList2BtnClick, &TMainForm::EditList2BtnClick,
                                &TMainForm::DelList2BtnClick, &TMainForm::CwList2BtnClick, &TMainForm::UpList2BtnClick,
                                &TMainForm::DownList2BtnClick, &TMainForm::UndoList2Click, &TMainForm::RedoList2Click,
-                               &TMainForm::PasteList2Click, &TMainForm::ListBox2DblClick, &TMainForm::ListBox2DragDrop});
+                               &TMainForm::PasteList2Click, &TMainForm::ListBox2DblClick, &TMainForm::ListBox2DragDrop,
+                               &TMainForm::FilterList2Accept});
     connectList(ui->ListBox3, {&TMainForm::AddList3BtnClick, &TMainForm::EditList3BtnClick,
                                &TMainForm::DelList3BtnClick, &TMainForm::CwList3BtnClick, &TMainForm::UpList3BtnClick,
                                &TMainForm::DownList3BtnClick, &TMainForm::UndoList3Click, &TMainForm::RedoList3Click,
-                               &TMainForm::PasteList3Click, &TMainForm::ListBox3DblClick, &TMainForm::ListBox3DragDrop});
+                               &TMainForm::PasteList3Click, &TMainForm::ListBox3DblClick, &TMainForm::ListBox3DragDrop,
+                               &TMainForm::FilterList3Accept});
+    greyMovesWhileFiltered(ui->ListBox1, ui->UpList1Btn, ui->DownList1Btn);
+    greyMovesWhileFiltered(ui->ListBox2, ui->UpList2Btn, ui->DownList2Btn);
+    greyMovesWhileFiltered(ui->ListBox3, ui->UpList3Btn, ui->DownList3Btn);
     connect(ui->ListBox1, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox1Click(); }); });
     connect(ui->ListBox2, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox2Click(); }); });
     connect(ui->ListBox3, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox3Click(); }); });
@@ -163,8 +169,12 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
     addAction(QStringLiteral("編集(&E)"), {Qt::Key_F2}, handler(handlers.edit));
     addAction(QStringLiteral("削除(&D)"), {Qt::Key_Delete}, handler(handlers.del));
     addAction(QStringLiteral("クリップボードへ(&C)"), {QKeySequence::Copy}, handler(handlers.copy));
-    addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
-    addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
+    QAction *up = addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
+    QAction *down = addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
+    connect(list, &TEntryListBox::filterActiveChanged, this, [up, down](bool active) {
+        up->setEnabled(!active);
+        down->setEnabled(!active);
+    });
     separator();
     QAction *undo = addAction(QStringLiteral("元に戻す(&Z)"), {QKeySequence::Undo}, handler(handlers.undo));
     QAction *redo = addAction(QStringLiteral("やり直し(&Y)"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
@@ -179,15 +189,29 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
     addAction(QStringLiteral("貼り付け(&V)"), {QKeySequence::Paste}, handler(handlers.paste));
     separator();
     addAction(QStringLiteral("すべて選択(&L)"), {QKeySequence::SelectAll}, [list] { list->selectAllByUser(); });
+    addAction(QStringLiteral("絞り込み(&F)"), {QKeySequence::Find}, [list] { list->openFilter(); });
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // A double-click copies the entry alone; a drag moves the selected ones.
     const auto dblClick = handlers.dblClick;
-    connect(list, &QAbstractItemView::doubleClicked, this,
-            [this, dblClick](const QModelIndex &index) { runHandler([&] { (this->*dblClick)(index.row()); }); });
+    const auto *entries = static_cast<const EntryListModel *>(list->model());
+    connect(list, &QAbstractItemView::doubleClicked, this, [this, dblClick, entries](const QModelIndex &index) {
+        runHandler([&] { (this->*dblClick)(int(entries->entryOfRow(index.row()))); });
+    });
     const auto dragDrop = handlers.dragDrop;
     connect(list, &TEntryListBox::entriesDropped, this,
             [this, dragDrop](int row) { runHandler([&] { (this->*dragDrop)(row); }); });
+    const auto filterAccept = handlers.filterAccept;
+    connect(list, &TEntryListBox::filterAccepted, this,
+            [this, filterAccept] { runHandler([&] { (this->*filterAccept)(); }); });
+}
+
+void TMainForm::greyMovesWhileFiltered(TEntryListBox *list, QPushButton *up, QPushButton *down)
+{
+    connect(list, &TEntryListBox::filterActiveChanged, this, [up, down](bool active) {
+        up->setEnabled(!active);
+        down->setEnabled(!active);
+    });
 }
 
 // The focus starts on the tabs; the page's list keys work from there too, on

@@ -78,6 +78,7 @@ private:
     void UndoList1Click() { page1.undo(); }
     void RedoList1Click() { page1.redo(); }
     void PasteList1Click() { page1.paste(); }
+    void FilterList1Accept() { page1.copyFound(); }
 
     void AddList2BtnClick() { page2.add(); }
     void EditList2BtnClick() { page2.edit(); }
@@ -91,6 +92,7 @@ private:
     void UndoList2Click() { page2.undo(); }
     void RedoList2Click() { page2.redo(); }
     void PasteList2Click() { page2.paste(); }
+    void FilterList2Accept() { page2.copyFound(); }
 
     void AddList3BtnClick() { page3.add(); }
     void EditList3BtnClick() { page3.edit(); }
@@ -104,6 +106,7 @@ private:
     void UndoList3Click() { page3.undo(); }
     void RedoList3Click() { page3.redo(); }
     void PasteList3Click() { page3.paste(); }
+    void FilterList3Accept() { page3.copyFound(); }
     void ShowSelectedTexts() { page3.showSelectedTexts(); }
 
     void TabSheet4Show() { game.seedFromClock(); }
@@ -128,11 +131,14 @@ private:
         void (TMainForm::*paste)();
         void (TMainForm::*dblClick)(int);
         void (TMainForm::*dragDrop)(int);
+        void (TMainForm::*filterAccept)();
     };
 
     void connectHandlers();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void connectList(TEntryListBox *list, const ListHandlers &handlers);
+    // The page's ▲ and ▼ are greyed while its list is filtered.
+    void greyMovesWhileFiltered(TEntryListBox *list, QPushButton *up, QPushButton *down);
     void lendListKeysToTabs();
     void captureBaseDir();
     // The stored placement: outer bounds of the normal state, then the state.

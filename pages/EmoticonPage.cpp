@@ -99,7 +99,16 @@ void EmoticonPage::paste()
 // The hint shows what the row shows, however long the entry.
 void EmoticonPage::showCurrentInHint()
 {
-    const qsizetype current = list.currentIndex();
-    if (current >= 0)
-        listBox.setToolTip(listBox.model()->index(static_cast<int>(current), 0).data().toString());
+    const QModelIndex current = listBox.currentIndex();
+    if (current.isValid())
+        listBox.setToolTip(current.data().toString());
+}
+
+void EmoticonPage::copyFound()
+{
+    const qsizetype first = list.firstShown();
+    if (!list.hasSelection() && first >= 0)
+        copyEntry(first);
+    else
+        copySelected();
 }

@@ -28,6 +28,9 @@ public:
     void moveSelectedTo(qsizetype row);
     void undo();
     void redo();
+    // Enter in the filter: what the copy button takes, or with nothing
+    // selected the first entry shown.
+    void copyFound();
     // Each non-empty line of the clipboard's text as a new entry.
     void paste();
 

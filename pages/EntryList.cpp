@@ -22,6 +22,7 @@ EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), m
     QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, &view, forget);
     QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &view, forget);
     QObject::connect(&model, &QAbstractItemModel::dataChanged, &view, forget);
+    QObject::connect(&view, &TEntryListBox::filterTextChanged, &view, [this](const QString &text) { setFilter(text); });
 }
 
 qsizetype EntryList::count() const
@@ -32,7 +33,17 @@ qsizetype EntryList::count() const
 qsizetype EntryList::currentIndex() const
 {
     const QModelIndex current = view.selectionModel()->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    return current.isValid() ? model.entryOfRow(current.row()) : -1;
+}
+
+qsizetype EntryList::firstShown() const
+{
+    return model.rowCount() > 0 ? model.entryOfRow(0) : -1;
+}
+
+bool EntryList::hasSelection() const
+{
+    return view.selectionModel()->hasSelection();
 }
 
 QByteArrayView EntryList::entryAt(qsizetype index) const
@@ -45,10 +56,11 @@ EntryListState EntryList::state() const
     EntryListState state{model.entries(), std::vector<bool>(static_cast<size_t>(count()), false), currentIndex()};
     // Range by range: asking row by row would cost a walk of the ranges each.
     const QItemSelection selection = view.selectionModel()->selection();
+    const int rows = model.rowCount();
     for (const QItemSelectionRange &range : selection)
         for (int row = range.top(); row <= range.bottom(); ++row)
-            if (row >= 0 && row < count())
-                state.selected[static_cast<size_t>(row)] = true;
+            if (row >= 0 && row < rows)
+                state.selected[static_cast<size_t>(model.entryOfRow(row))] = true;
     return state;
 }
 
@@ -62,8 +74,24 @@ void EntryList::apply(EntryListState state)
         model.rewriteEntries(std::move(state.entries));
 
     QItemSelection selection;
-    for (const auto &[first, last] : selectedRuns(state.selected))
-        selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
+    if (!model.isFiltered()) {
+        for (const auto &[first, last] : selectedRuns(state.selected))
+            selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
+    } else {
+        // Runs of rows on screen: entries apart in the list may be neighbours here.
+        const int rows = model.rowCount();
+        for (int row = 0; row < rows;) {
+            if (!state.selected[size_t(model.entryOfRow(row))]) {
+                ++row;
+                continue;
+            }
+            const int first = row;
+            while (row + 1 < rows && state.selected[size_t(model.entryOfRow(row + 1))])
+                ++row;
+            selection.select(model.index(first), model.index(row));
+            ++row;
+        }
+    }
     QItemSelectionModel &selectionModel = *view.selectionModel();
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
@@ -73,8 +101,30 @@ void EntryList::apply(EntryListState state)
     selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
     // "None" is placed too: a caret left from before would have F2 edit an
     // entry the state has no caret on.
-    const bool onEntry = state.current >= 0 && state.current < count();
-    view.placeCaret(onEntry ? model.index(static_cast<int>(state.current)) : QModelIndex());
+    const int caretRow = state.current >= 0 && state.current < count() ? model.rowOfEntry(state.current) : -1;
+    view.placeCaret(caretRow >= 0 ? model.index(caretRow) : QModelIndex());
+}
+
+void EntryList::setFilter(const QString &text)
+{
+    const EntryListState before = state();
+    {
+        const QScopedValueRollback<bool> own(changing, true);
+        model.setFilter(text);
+    }
+    apply(before);
+    // The caret's entry, or the first selected, stays in sight.
+    QModelIndex shown = view.currentIndex();
+    if (!shown.isValid()) {
+        int first = -1;
+        for (const QItemSelectionRange &range : view.selectionModel()->selection())
+            if (first < 0 || range.top() < first)
+                first = range.top();
+        if (first >= 0)
+            shown = model.index(first);
+    }
+    if (shown.isValid())
+        view.scrollTo(shown);
 }
 
 void EntryList::append(QByteArrayView entry)
@@ -90,6 +140,7 @@ void EntryList::append(const EntryArray &entries)
 {
     if (entries.isEmpty())
         return;
+    view.closeFilter();
     history.recordAppend(state(), entries);
     const QScopedValueRollback<bool> own(changing, true);
     model.append(entries);
@@ -130,22 +181,36 @@ void EntryList::reorder(const std::function<Reordering(const EntryListState &)> 
 
 void EntryList::moveUp()
 {
-    reorder(EntryListProcedures::moveUpOrder);
+    if (!model.isFiltered())
+        reorder(EntryListProcedures::moveUpOrder);
 }
 
 void EntryList::moveDown()
 {
-    reorder(EntryListProcedures::moveDownOrder);
+    if (!model.isFiltered())
+        reorder(EntryListProcedures::moveDownOrder);
 }
 
 void EntryList::replaceAndSelectNext(qsizetype index, QByteArrayView entry)
 {
-    change([&](const EntryListState &list) { return EntryListProcedures::replaceAndSelectNext(list, index, entry); });
+    const int row = model.rowOfEntry(index);
+    const qsizetype nextShown = row >= 0 && row + 1 < model.rowCount() ? model.entryOfRow(row + 1) : -1;
+    change([&](const EntryListState &list) {
+        EntryListState after = EntryListProcedures::replaceAndSelectNext(list, index, entry);
+        const auto next = size_t(index + 1);
+        if (model.isFiltered() && next < after.selected.size() && qsizetype(next) != nextShown) {
+            after.selected[next] = list.selected[next];
+            if (nextShown >= 0)
+                after.selected[size_t(nextShown)] = true;
+        }
+        return after;
+    });
 }
 
 void EntryList::moveSelectedTo(qsizetype row)
 {
-    reorder([row](const EntryListState &list) { return EntryListProcedures::moveSelectedToOrder(list, row); });
+    if (!model.isFiltered())
+        reorder([row](const EntryListState &list) { return EntryListProcedures::moveSelectedToOrder(list, row); });
 }
 
 void EntryList::selectOnly(qsizetype row)

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <algorithm>
+
 namespace {
 
 // A row shows the start of an entry, no more than this many bytes of it: more
@@ -31,29 +33,44 @@ void EntryListModel::setEntries(EntryArray entries)
 {
     beginResetModel();
     m_entries = std::move(entries);
+    m_finder.forget();
+    findShownRows();
     endResetModel();
 }
 
 void EntryListModel::rewriteEntries(EntryArray entries)
 {
     Q_ASSERT(entries.size() == m_entries.size());
+    if (isFiltered()) {
+        setEntries(std::move(entries));
+        return;
+    }
     m_entries = std::move(entries);
+    m_finder.forget();
     if (!m_entries.isEmpty())
         emit dataChanged(index(0), index(static_cast<int>(m_entries.size() - 1)), {Qt::DisplayRole});
 }
 
 void EntryListModel::append(QByteArrayView entry)
 {
-    const int row = static_cast<int>(m_entries.size());
-    beginInsertRows({}, row, row);
-    m_entries.append(entry);
-    endInsertRows();
+    EntryArray one;
+    one.append(entry);
+    append(one);
 }
 
 void EntryListModel::append(const EntryArray &entries)
 {
     if (entries.isEmpty())
         return;
+    if (isFiltered()) {
+        EntryArray all = m_entries;
+        all.reserve(all.size() + entries.size(), all.totalBytes() + entries.totalBytes());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            all.append(entries.at(i));
+        setEntries(std::move(all));
+        return;
+    }
+    m_finder.forget();
     const int first = static_cast<int>(m_entries.size());
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
     m_entries.reserve(m_entries.size() + entries.size(), m_entries.totalBytes() + entries.totalBytes());
@@ -69,7 +86,40 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex &index) const
 
 int EntryListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(isFiltered() ? qsizetype(m_shownRows.size()) : m_entries.size());
+}
+
+void EntryListModel::setFilter(const QString &text)
+{
+    if (text == m_filter)
+        return;
+    beginResetModel();
+    m_filter = text;
+    findShownRows();
+    endResetModel();
+}
+
+void EntryListModel::findShownRows()
+{
+    if (isFiltered())
+        m_shownRows = m_finder.find(m_entries, m_filter);
+    else
+        m_shownRows = {};
+}
+
+qsizetype EntryListModel::entryOfRow(int row) const
+{
+    return isFiltered() ? m_shownRows.at(size_t(row)) : row;
+}
+
+int EntryListModel::rowOfEntry(qsizetype entry) const
+{
+    if (!isFiltered())
+        return entry >= 0 && entry < m_entries.size() ? int(entry) : -1;
+    const auto found = std::lower_bound(m_shownRows.begin(), m_shownRows.end(), entry);
+    return found != m_shownRows.end() && *found == entry ? int(found - m_shownRows.begin()) : -1;
 }
 
 void EntryListModel::setRowHeight(int height)
@@ -81,10 +131,10 @@ void EntryListModel::setRowHeight(int height)
 
 QVariant EntryListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole)
-        return oneRow(Cp932::decode(Cp932::leadingCharacters(m_entries.at(index.row()), shownBytes)));
+        return oneRow(Cp932::decode(Cp932::leadingCharacters(m_entries.at(entryOfRow(index.row())), shownBytes)));
     if (role == Qt::SizeHintRole && m_rowHeight > 0)
         return QSize(-1, m_rowHeight);
     return {};

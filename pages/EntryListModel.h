@@ -2,11 +2,16 @@
 #pragma once
 
 #include "EntryArray.h"
+#include "EntryFinder.h"
 
 #include <QAbstractListModel>
 
+#include <vector>
+
 // The entries of one list control: their bytes are the truth, the view shows
-// them decoded, a long one only as far as a row can show it.
+// them decoded, a long one only as far as a row can show it. A filter shows
+// only the entries that contain a text: the view's rows are then those
+// entries, in list order, and the entries themselves stay as they are.
 class EntryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,12 +31,27 @@ public:
     // exceed only where their line needs it; 0 leaves it to the style.
     void setRowHeight(int height);
 
+    // Shows only the entries that contain `text`; an empty text shows all.
+    void setFilter(const QString &text);
+    bool isFiltered() const { return !m_filter.isEmpty(); }
+    // The entry a row of the view shows, and the row that shows an entry
+    // (-1 when the filter hides it).
+    qsizetype entryOfRow(int row) const;
+    int rowOfEntry(qsizetype entry) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // Entries can be dragged within their list.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // The entries changed: under a filter the rows are found again.
+    void entriesReplaced();
+    void findShownRows();
+
     EntryArray m_entries;
+    QString m_filter;
+    EntryFinder m_finder;
+    std::vector<int> m_shownRows; // the entries shown under a filter
     int m_rowHeight = 0;
 };

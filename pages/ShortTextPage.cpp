@@ -124,3 +124,12 @@ void ShortTextPage::setPreview(const QByteArray &text)
     previewText = text;
     preview.setPlainText(previewLines(Cp932::decode(text)));
 }
+
+void ShortTextPage::copyFound()
+{
+    const qsizetype first = list.firstShown();
+    if (!list.hasSelection() && first >= 0)
+        copyEntry(first);
+    else
+        copyPreview();
+}

@@ -34,6 +34,9 @@ public:
     // The preview follows the selection taken back or made again.
     void undo();
     void redo();
+    // Enter in the filter: what the copy button takes, or with nothing
+    // selected the first entry shown.
+    void copyFound();
     // The clipboard's text as one new short text.
     void paste();
 

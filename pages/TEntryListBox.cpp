@@ -2,15 +2,33 @@
 #include "TEntryListBox.h"
 
 #include "EntryRowDelegate.h"
+#include "FilterField.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
+
+// A key that starts a filter: it types text and is no list gesture. Space
+// stays the list's, to select.
+bool typesText(const QKeyEvent *event)
+{
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty() || text == QLatin1String(" "))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
 
 // What a drag of entries carries: nothing but its kind; the entries stay in
 // the list and only this list takes the drop.
@@ -24,6 +42,20 @@ TEntryListBox::TEntryListBox(QWidget *parent) : QListView(parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setItemDelegate(new EntryRowDelegate(this));
+    takeInputMethodInput();
+}
+
+// Input from an input method goes on to the filter field. The base class
+// turns it off again wherever the current entry cannot be edited in place.
+void TEntryListBox::takeInputMethodInput()
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void TEntryListBox::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    takeInputMethodInput();
 }
 
 template <typename Input>
@@ -91,7 +123,136 @@ void TEntryListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TEntryListBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && filterActive) {
+        closeFilter();
+        return;
+    }
+    if (typesText(event)) {
+        openFilter(event->text());
+        return;
+    }
     asUserInput([&] { QListView::keyPressEvent(event); });
+}
+
+FilterField &TEntryListBox::ensureFilterField()
+{
+    if (!field) {
+        field = new FilterField(this);
+        field->hide();
+        connect(field, &QLineEdit::textChanged, this, &TEntryListBox::onFilterEdited);
+        connect(field, &FilterField::dismissed, this, &TEntryListBox::closeFilter);
+        connect(field, &FilterField::accepted, this, &TEntryListBox::filterAccepted);
+        connect(field, &FilterField::leftDown, this, [this] {
+            setFocus(Qt::OtherFocusReason);
+            if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+                asUserInput([&] { setCurrentIndex(model()->index(0, 0)); });
+        });
+    }
+    return *field;
+}
+
+// The field takes the foot of the frame; the rows keep the rest.
+void TEntryListBox::placeFilterField()
+{
+    if (!field || field->isHidden()) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    const int height = field->sizeHint().height();
+    const QRect inside = contentsRect();
+    setViewportMargins(0, 0, 0, height);
+    field->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+}
+
+void TEntryListBox::openFilter(const QString &text)
+{
+    FilterField &filter = ensureFilterField();
+    if (filter.isHidden()) {
+        filter.show();
+        placeFilterField();
+    }
+    if (text.isEmpty()) {
+        // As a find key does: what the field holds, selected to type over.
+        filter.setFocus(Qt::ShortcutFocusReason);
+        filter.selectAll();
+        return;
+    }
+    filter.setFocus(Qt::OtherFocusReason);
+    filter.end(false);
+    filter.insert(text);
+}
+
+void TEntryListBox::closeFilter()
+{
+    if (!field)
+        return;
+    const bool hadFocus = field->hasFocus();
+    field->clear();
+    field->hide();
+    placeFilterField();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+QString TEntryListBox::filterText() const
+{
+    return field ? field->text() : QString();
+}
+
+void TEntryListBox::onFilterEdited(const QString &text)
+{
+    emit filterTextChanged(text);
+    const bool active = !text.isEmpty();
+    if (std::exchange(filterActive, active) == active)
+        return;
+    // Rows dropped among a filtered list would land between hidden entries.
+    setDragEnabled(!active);
+    emit filterActiveChanged(active);
+}
+
+// A composition is shown, and confirmed, in the filter field. The focus moves
+// there only once nothing is being composed: moving it earlier would have
+// the input method drop what it holds.
+void TEntryListBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() && event->preeditString().isEmpty() && (!field || field->isHidden())) {
+        QListView::inputMethodEvent(event);
+        return;
+    }
+    FilterField &filter = ensureFilterField();
+    if (filter.isHidden()) {
+        filter.show();
+        placeFilterField();
+    }
+    QCoreApplication::sendEvent(&filter, event);
+    if (event->preeditString().isEmpty())
+        filter.setFocus(Qt::OtherFocusReason);
+    event->accept();
+}
+
+// While the field shows a composition, the input method's window follows
+// its caret, not the list's.
+QVariant TEntryListBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return true;
+    if (!field || field->isHidden())
+        return QListView::inputMethodQuery(query);
+    const QVariant answer = field->inputMethodQuery(query);
+    switch (answer.userType()) {
+    case QMetaType::QRect:
+        return answer.toRect().translated(field->pos());
+    case QMetaType::QRectF:
+        return answer.toRectF().translated(field->pos());
+    default:
+        return answer;
+    }
+}
+
+void TEntryListBox::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    placeFilterField();
 }
 
 void TEntryListBox::startDrag(Qt::DropActions)
@@ -189,6 +350,7 @@ void TEntryListBox::selectionChanged(const QItemSelection &selected, const QItem
 void TEntryListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QListView::currentChanged(current, previous);
+    takeInputMethodInput();
     if (userInputDepth > 0)
         changedByUser = true;
 }

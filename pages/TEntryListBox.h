@@ -5,10 +5,13 @@
 
 #include <utility>
 
+class FilterField;
+
 // A list box of entries, every glyph of a row drawn whole (EntryRowDelegate).
 // It tells a selection change made by the user, with the mouse or the
 // keyboard, from the program's own changes, and lets the user drag the
-// selected entries to another place in the list.
+// selected entries to another place in the list. Typing into it, directly or
+// through an input method, opens a filter field at its foot.
 class TEntryListBox : public QListView {
     Q_OBJECT
 public:
@@ -26,6 +29,15 @@ public:
     // again, for the actions that do so.
     void setHistorySteps(bool canUndo, bool canRedo);
 
+    // Opens the filter field, holding `text` after what it holds, with the focus.
+    void openFilter(const QString &text = {});
+    // Empties and hides the field; the focus comes back to the list.
+    void closeFilter();
+    QString filterText() const;
+    FilterField *filterField() const { return field; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // The user changed the selection or moved to another entry.
     void userSelectionChanged();
@@ -33,6 +45,12 @@ signals:
     // count: after the last).
     void entriesDropped(int row);
     void historyStepsChanged(bool canUndo, bool canRedo);
+    // The filter's text changed; an empty text shows every entry.
+    void filterTextChanged(const QString &text);
+    // Whether a filter is on: the order on screen is then not the list's.
+    void filterActiveChanged(bool active);
+    // Enter in the filter field.
+    void filterAccepted();
 
 protected:
     bool event(QEvent *event) override;
@@ -41,6 +59,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -60,10 +81,17 @@ private:
     // or after it in its lower half.
     int dropRowAt(QPoint point) const;
     bool isOwnDrag(const QDropEvent *event) const;
+    void takeInputMethodInput();
+    FilterField &ensureFilterField();
+    void placeFilterField();
+    void onFilterEdited(const QString &text);
 
     int userInputDepth = 0;
     bool placingCaret = false;
     bool changedByUser = false;
     int dropRow = -1; // while entries are dragged over the list
     std::pair<bool, bool> historySteps{false, false};
+    // Made at the first filter: most starts never need one.
+    FilterField *field = nullptr;
+    bool filterActive = false;
 };

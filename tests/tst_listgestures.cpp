@@ -435,7 +435,7 @@ void ListGesturesTest::rightClickMenuShowsTheActionsAndTheirKeys()
                 shown << action->text() + QLatin1Char('\t') + action->shortcut().toString();
         QCOMPARE(shown, (QStringList{"追加(&A)\tIns", "編集(&E)\tF2", "削除(&D)\tDel", "クリップボードへ(&C)\tCtrl+C",
                                      "上へ(&U)\tAlt+Up", "下へ(&N)\tAlt+Down", "元に戻す(&Z)\tCtrl+Z",
-                                     "やり直し(&Y)\tCtrl+Shift+Z", "貼り付け(&V)\tCtrl+V", "すべて選択(&L)\tCtrl+A"}));
+                                     "やり直し(&Y)\tCtrl+Shift+Z", "貼り付け(&V)\tCtrl+V", "すべて選択(&L)\tCtrl+A", "絞り込み(&F)\tCtrl+F"}));
     }
 }
 
