@@ -246,6 +246,37 @@ const std::vector<Operation> &operations()
                  state, [&w, &text] { w.load(list1); QGuiApplication::clipboard()->setText(text); },
                  [&w] { w.press("ListBox1", QKeySequence::Paste); });
          }},
+        // Find as you type: the first key folds every entry once; the next
+        // look only among those found.
+        {"filter: first key, (",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             TEntryListBox &listBox1 = w.list("ListBox1");
+             timeEach(
+                 state, [&w, &listBox1] { listBox1.closeFilter(); w.load(list1); listBox1.setFocus(); },
+                 [&listBox1] { QTest::keyClick(&listBox1, '('); });
+         }},
+        {"filter: next key, ω",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             TEntryListBox &listBox1 = w.list("ListBox1");
+             timeEach(
+                 state,
+                 [&w, &listBox1] {
+                     listBox1.closeFilter();
+                     w.load(list1);
+                     listBox1.openFilter(QStringLiteral("("));
+                 },
+                 [&listBox1] { listBox1.openFilter(QStringLiteral("ω")); });
+         }},
+        {"filter: Esc, every entry again",
+         [](benchmark::State &state, BenchWindow &w) {
+             w.showPage(0);
+             TEntryListBox &listBox1 = w.list("ListBox1");
+             timeEach(
+                 state, [&w, &listBox1] { w.load(list1); listBox1.openFilter(QStringLiteral("(")); },
+                 [&listBox1] { listBox1.closeFilter(); });
+         }},
         {"ShowSelectedTexts",
          [=](benchmark::State &state, BenchWindow &w) {
              w.showPage(2);

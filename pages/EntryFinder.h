@@ -8,12 +8,12 @@
 #include <vector>
 
 // A text as a find compares it: width and case no longer count, so "^"
-// finds "＾" and "w" finds "Ｗ".
+// finds "＾" and "w" finds "Ｗ" (compatibility composition, then case folding).
 QString foldedForFind(QStringView text);
 
-// Finds the entries of a list that contain a text. Each entry is decoded and
-// folded once, at the first find after the entries changed; a find that only
-// adds to the text looks among the entries the last one found.
+// Finds the entries of a list that contain a text. The entries are decoded
+// and folded once, at the first find after they changed, into one buffer; a
+// find that only adds to the text looks among the entries the last one found.
 class EntryFinder {
 public:
     // The indexes of the entries whose whole text holds `text`, in list order.
@@ -22,7 +22,12 @@ public:
     void forget();
 
 private:
-    std::vector<QString> folded;
+    void fold(const EntryArray &entries);
+    QStringView foldedEntry(qsizetype index) const;
+
+    QString folded;
+    std::vector<qsizetype> ends;
+    bool isFolded = false;
     QString lastText;
     std::vector<int> lastFound;
 };

@@ -47,6 +47,7 @@ class ListFilterTest : public QObject {
 private slots:
     void findFoldsWidthAndCase_data();
     void findFoldsWidthAndCase();
+    void findMatchesFoldingTextByText();
     void findAsTypedMatchesAFreshFind();
 
     void init();
@@ -101,6 +102,11 @@ void ListFilterTest::findFoldsWidthAndCase_data()
     QTest::newRow("o finds Ｏ and ｏ") << faces << "o" << std::vector<int>{0, 1, 3, 6};
     QTest::newRow("half-width kana finds full-width") << faces << "カオ" << std::vector<int>{4};
     QTest::newRow("hiragana is not katakana") << faces << "かお" << std::vector<int>{5};
+    // Half-width voiced marks join the kana before them, and only those.
+    QTest::newRow("ﾊﾟ finds パ") << QStringList{"ﾊﾟ", "ハ", "(ﾟ∀ﾟ)"} << "パ" << std::vector<int>{0};
+    QTest::newRow("パ finds ﾊﾟ and no ハ") << QStringList{"ハ", "ﾊﾟ"} << "ﾊﾟ" << std::vector<int>{1};
+    QTest::newRow("a lone mark after a bracket") << QStringList{"(ﾟ∀ﾟ)", "ﾊﾟ"} << "(ﾟ" << std::vector<int>{0};
+    QTest::newRow("an acute accent") << QStringList{"(´・ω・`)", "ｅ"} << "´" << std::vector<int>{0};
     QTest::newRow("nothing found") << faces << "z" << std::vector<int>{};
     QTest::newRow("an empty list") << QStringList{} << "a" << std::vector<int>{};
     QTest::newRow("a text of lines, on its last line")
@@ -118,6 +124,32 @@ void ListFilterTest::findFoldsWidthAndCase()
     QFETCH(std::vector<int>, found);
     EntryFinder finder;
     QCOMPARE(finder.find(entriesOf(entries), typed), found);
+}
+
+// The list folds a character of code page 932 at a time: every entry is
+// found as folding its whole text would find it, marks, bad bytes and all.
+void ListFilterTest::findMatchesFoldingTextByText()
+{
+    const QList<QByteArray> tricky{
+        Cp932::encode(u"ﾊﾟﾋﾟﾌﾟ").bytes, Cp932::encode(u"(ﾟ∀ﾟ)").bytes, Cp932::encode(u"ｶﾞｷﾞ").bytes,
+        Cp932::encode(u"(´・ω・`)").bytes, Cp932::encode(u"ＡＢＣａｂｃ").bytes, Cp932::encode(u"ⅰⅱ①㍉").bytes,
+        Cp932::encode(u"ﾞ先頭").bytes, QByteArray("\x82"), QByteArray("a\x82"), QByteArray("\x82\x20x"),
+        QByteArray("\xff\x80\xa0"), QByteArray("ok\x81"), Cp932::encode(u"～〜―‐").bytes,
+    };
+    EntryArray entries;
+    for (const QByteArray &entry : tricky)
+        entries.append(entry);
+    QStringList typed{"ﾟ", "゚", "パ", "ハ", "ガ", "ｶ", "´", " ", "abc", "i", "ミリ", "1", "\uFFFD", "~", "x", "先"};
+    for (const QByteArray &entry : tricky)
+        typed << Cp932::decode(entry);
+    EntryFinder finder;
+    for (const QString &text : typed) {
+        std::vector<int> expected;
+        for (int i = 0; i < int(tricky.size()); ++i)
+            if (foldedForFind(Cp932::decode(tricky[i])).contains(foldedForFind(text)))
+                expected.push_back(i);
+        QCOMPARE(finder.find(entries, text), expected);
+    }
 }
 
 // Typing, erasing and typing again, on lists that change between finds:
