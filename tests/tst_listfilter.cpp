@@ -98,6 +98,8 @@ void ListFilterTest::findFoldsWidthAndCase_data()
     const QStringList faces{"(^o^)", "（＾ｏ＾）", "ｗｗｗ", "ＯＫ", "ｶｵ", "かお", "kao-x"};
     QTest::newRow("^ finds ＾") << faces << "^" << std::vector<int>{0, 1};
     QTest::newRow("＾ finds ^") << faces << "＾" << std::vector<int>{0, 1};
+    QTest::newRow("across full-width signs") << QStringList{"（＾ω＾）ｗ 0700", "entry (-_-)"} << "^)W"
+                                             << std::vector<int>{0};
     QTest::newRow("w finds ｗ") << faces << "w" << std::vector<int>{2};
     QTest::newRow("o finds Ｏ and ｏ") << faces << "o" << std::vector<int>{0, 1, 3, 6};
     QTest::newRow("half-width kana finds full-width") << faces << "カオ" << std::vector<int>{4};
