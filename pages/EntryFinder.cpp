@@ -125,13 +125,18 @@ QStringView EntryFinder::foldedEntry(qsizetype index) const
     return QStringView(folded).sliced(begin, ends[size_t(index)] - begin);
 }
 
-std::vector<int> EntryFinder::find(const EntryArray &entries, const QString &text)
+void EntryFinder::prepare(const EntryArray &entries)
 {
     if (!isFolded || ends.size() != size_t(entries.size())) {
         fold(entries);
         lastText.clear();
         lastFound.clear();
     }
+}
+
+std::vector<int> EntryFinder::find(const EntryArray &entries, const QString &text)
+{
+    prepare(entries);
     const QString wanted = foldedForFind(text);
     std::vector<int> found;
     const auto look = [&](int index) {

@@ -18,6 +18,8 @@ class EntryFinder {
 public:
     // The indexes of the entries whose whole text holds `text`, in list order.
     std::vector<int> find(const EntryArray &entries, const QString &text);
+    // Folds the entries now, if they are not yet, so the first find is quick.
+    void prepare(const EntryArray &entries);
     // The entries changed: what was folded and found no longer holds.
     void forget();
 

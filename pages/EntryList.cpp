@@ -6,6 +6,7 @@
 #include "TEntryListBox.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), m
     QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, &view, forget);
     QObject::connect(&model, &QAbstractItemModel::dataChanged, &view, forget);
     QObject::connect(&view, &TEntryListBox::filterTextChanged, &view, [this](const QString &text) { setFilter(text); });
+    // Folded once the focus is in, not at the first key: a long list takes a
+    // moment, which the first key should not wait for.
+    QObject::connect(&view, &TEntryListBox::filterMayOpen, &view, [this] {
+        QTimer::singleShot(0, &this->view, [this] { this->model.prepareFilter(); });
+    });
 }
 
 qsizetype EntryList::count() const

@@ -101,6 +101,11 @@ void EntryListModel::setFilter(const QString &text)
     endResetModel();
 }
 
+void EntryListModel::prepareFilter()
+{
+    m_finder.prepare(m_entries);
+}
+
 void EntryListModel::findShownRows()
 {
     if (isFiltered())

@@ -34,6 +34,8 @@ public:
     // Shows only the entries that contain `text`; an empty text shows all.
     void setFilter(const QString &text);
     bool isFiltered() const { return !m_filter.isEmpty(); }
+    // Readies the entries for a filter ahead of the first key.
+    void prepareFilter();
     // The entry a row of the view shows, and the row that shows an entry
     // (-1 when the filter hides it).
     qsizetype entryOfRow(int row) const;

@@ -56,6 +56,7 @@ void TEntryListBox::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
     takeInputMethodInput();
+    emit filterMayOpen();
 }
 
 template <typename Input>
@@ -137,7 +138,9 @@ void TEntryListBox::keyPressEvent(QKeyEvent *event)
 FilterField &TEntryListBox::ensureFilterField()
 {
     if (!field) {
-        field = new FilterField(this);
+        // Beside the list rather than in it, so that assistive technology,
+        // which sees a list's rows as its children, sees the field too.
+        field = new FilterField(parentWidget());
         field->hide();
         connect(field, &QLineEdit::textChanged, this, &TEntryListBox::onFilterEdited);
         connect(field, &FilterField::dismissed, this, &TEntryListBox::closeFilter);
@@ -161,7 +164,9 @@ void TEntryListBox::placeFilterField()
     const int height = field->sizeHint().height();
     const QRect inside = contentsRect();
     setViewportMargins(0, 0, 0, height);
-    field->setGeometry(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+    field->setGeometry(QRect(mapToParent(QPoint(inside.left(), inside.bottom() + 1 - height)),
+                             QSize(inside.width(), height)));
+    field->raise();
 }
 
 void TEntryListBox::openFilter(const QString &text)
@@ -171,6 +176,7 @@ void TEntryListBox::openFilter(const QString &text)
         filter.show();
         placeFilterField();
     }
+    emit filterMayOpen();
     if (text.isEmpty()) {
         // As a find key does: what the field holds, selected to type over.
         filter.setFocus(Qt::ShortcutFocusReason);
@@ -239,11 +245,12 @@ QVariant TEntryListBox::inputMethodQuery(Qt::InputMethodQuery query) const
     if (!field || field->isHidden())
         return QListView::inputMethodQuery(query);
     const QVariant answer = field->inputMethodQuery(query);
+    const QPoint offset = field->pos() - pos();
     switch (answer.userType()) {
     case QMetaType::QRect:
-        return answer.toRect().translated(field->pos());
+        return answer.toRect().translated(offset);
     case QMetaType::QRectF:
-        return answer.toRectF().translated(field->pos());
+        return answer.toRectF().translated(offset);
     default:
         return answer;
     }
@@ -252,6 +259,12 @@ QVariant TEntryListBox::inputMethodQuery(Qt::InputMethodQuery query) const
 void TEntryListBox::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
+    placeFilterField();
+}
+
+void TEntryListBox::moveEvent(QMoveEvent *event)
+{
+    QListView::moveEvent(event);
     placeFilterField();
 }
 

@@ -11,7 +11,7 @@ class FilterField;
 // It tells a selection change made by the user, with the mouse or the
 // keyboard, from the program's own changes, and lets the user drag the
 // selected entries to another place in the list. Typing into it, directly or
-// through an input method, opens a filter field at its foot.
+// through an input method, opens a filter field over its foot.
 class TEntryListBox : public QListView {
     Q_OBJECT
 public:
@@ -51,6 +51,8 @@ signals:
     void filterActiveChanged(bool active);
     // Enter in the filter field.
     void filterAccepted();
+    // The list or its filter field took the focus: a filter may come next.
+    void filterMayOpen();
 
 protected:
     bool event(QEvent *event) override;
@@ -62,6 +64,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

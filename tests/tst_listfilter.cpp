@@ -259,8 +259,9 @@ void ListFilterTest::typingOpensTheFilter()
     type("2");
     QCOMPARE(rows(page), QStringList{"A2"});
     // The field sits inside the list: the page's declared controls stay put.
-    QVERIFY(list(page)->rect().contains(field->geometry()));
-    QVERIFY(!list(page)->viewport()->geometry().intersects(field->geometry()));
+    QVERIFY(list(page)->geometry().contains(field->geometry()));
+    const QRect rowArea(list(page)->viewport()->mapTo(field->parentWidget(), QPoint()), list(page)->viewport()->size());
+    QVERIFY(!rowArea.intersects(field->geometry()));
     // Emptying the field shows every entry; the list itself never changed.
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClick(field, Qt::Key_Backspace);

@@ -6,6 +6,8 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
+with_session_bus "$0" "$@"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 program=$(readlink -f "$1")
 in_fresh_directory
 
@@ -31,6 +33,9 @@ xdotool key Escape
 xdotool type --delay 60 '0998'
 xdotool key BackSpace
 xdotool type --delay 60 '9'
+# Assistive technology sees the field by its name and only the row found.
+shown() { /usr/bin/python3 "$here/shown_list.py" "$pid" | grep -v '^field [^絞]'; }
+wait_for "$(printf 'row entry 0999 (-_-)\nfield 絞り込み')" shown || fail "assistive technology"
 xdotool key Return
 wait_for 'entry 0999 (-_-)' clipboard || fail "0999 did not find its entry"
 

@@ -31,11 +31,12 @@ def tab_lists(node):
             yield from tab_lists(child)
 
 
-for tab_list in tab_lists(application(int(sys.argv[1]))):
-    for i in range(tab_list.childCount):
-        tab = tab_list.getChildAtIndex(i)
-        if tab is None or not tab.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        x, y, width, height = tab.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        name = tab.name if tab.getRole() == pyatspi.ROLE_PAGE_TAB else "other"
-        print(x, y, width, height, name)
+if __name__ == "__main__":
+    for tab_list in tab_lists(application(int(sys.argv[1]))):
+        for i in range(tab_list.childCount):
+            tab = tab_list.getChildAtIndex(i)
+            if tab is None or not tab.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            x, y, width, height = tab.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            name = tab.name if tab.getRole() == pyatspi.ROLE_PAGE_TAB else "other"
+            print(x, y, width, height, name)
