@@ -422,7 +422,7 @@ void ListFilterTest::inputMethodComposesInTheField()
     QVERIFY(view->filterField()->isVisible());
     QVERIFY(view->hasFocus());
     const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QVERIFY(view->filterField()->geometry().contains(caret.center()));
+    QVERIFY(view->filterField()->geometry().contains(view->mapToParent(caret.center())));
 
     QInputMethodEvent confirmed;
     confirmed.setCommitString(QStringLiteral("顔"));
