@@ -6,8 +6,10 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
+with_session_bus "$0" "$@"
 program=$(readlink -f "$1")
 in_fresh_directory
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 : > list1.dat
 : > list2.dat
 start_input_method

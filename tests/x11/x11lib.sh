@@ -300,10 +300,27 @@ stop_input_method() {
   im_daemon="" im_bus="" im_dir=""
 }
 
-# Types romaji into the focused window through the input method, converts it
-# with Space and takes the first candidate with Enter.
+# The text of the widget with the keyboard focus in the process $1, as
+# assistive technology reads it: only what was committed, no composition.
+focused_text() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/focused_text.py" "$1"
+}
+
+# Types romaji through the input method into the focused text of the process
+# $pid, converts it with Space and takes the first candidate with Enter, then
+# waits until the focused text has changed: ibus hands over the converted text
+# after it has answered the keys, so a key sent at once (a shortcut that
+# closes the window, say) can get there before it. The program must run on a
+# session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 type_japanese() {
+  local before
+  before=$(focused_text "$pid")
   xdotool type --delay 40 "$1"
   xdotool key space
   xdotool key Return
+  for _ in $(seq 100); do
+    [ "$(focused_text "$pid")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "typing '$1' changed nothing in the focused text"
 }
