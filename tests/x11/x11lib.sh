@@ -226,6 +226,8 @@ close_program() {
 # - its own process group, so the engine goes with ibus-daemon at exit;
 # - Anthy as the global engine, waited for until ibus reports it (the tool's
 #   own status is 1 even when it switched, having no keyboard layout to set);
+# - dbus-monitor on ibus's bus, so that typing can wait for the engine's
+#   answers (im_signals);
 # - QT_IM_MODULE and IBUS_ADDRESS_FILE exported: Qt finds ibus-daemon
 #   through that file, not through the session bus.
 start_input_method() {
@@ -284,11 +286,23 @@ CONF
     done
   done
   [ "$engine" = anthy ] || { cat "$dir/ibus.log" >&2; fail "ibus did not take the Anthy engine (got '$engine')"; }
+
+  dbus-monitor --address "$(sed -n 's/^IBUS_ADDRESS=//p' "$dir/ibus-address")" \
+    "type='signal',interface='org.freedesktop.IBus.InputContext'" \
+    "type='method_call',interface='org.freedesktop.DBus.Properties'" >"$dir/monitor" 2>/dev/null &
+  im_monitor=$!
+  for _ in $(seq 50); do
+    "${ibus_env[@]}" ibus engine >/dev/null 2>&1
+    grep -q 'interface=org.freedesktop.DBus.Properties' "$dir/monitor" && break
+    sleep 0.1
+  done
+  grep -q 'interface=org.freedesktop.DBus.Properties' "$dir/monitor" || fail "dbus-monitor saw nothing on ibus's bus"
   export QT_IM_MODULE=ibus IBUS_ADDRESS_FILE="$dir/ibus-address"
 }
 
 # Ends what start_input_method started, by its process ids.
 stop_input_method() {
+  [ -n "${im_monitor:-}" ] && { kill "$im_monitor" 2>/dev/null; wait "$im_monitor" 2>/dev/null; }
   if [ -n "${im_daemon:-}" ]; then
     kill -- "-$im_daemon" 2>/dev/null
     for _ in $(seq 50); do kill -0 -- "-$im_daemon" 2>/dev/null || break; sleep 0.1; done
@@ -297,7 +311,7 @@ stop_input_method() {
   fi
   [ -n "${im_bus:-}" ] && { kill "$im_bus" 2>/dev/null; wait "$im_bus" 2>/dev/null; }
   [ -n "${im_dir:-}" ] && rm -rf "$im_dir"
-  im_daemon="" im_bus="" im_dir=""
+  im_daemon="" im_bus="" im_dir="" im_monitor=""
 }
 
 # The text of the widget with the keyboard focus in the process $1, as
@@ -306,18 +320,47 @@ focused_text() {
   /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/focused_text.py" "$1"
 }
 
+# What the engine told the program so far, one line each: UpdatePreeditText
+# or CommitText, then the text (the second string of the signal's IBusText).
+im_signals() {
+  awk '/^signal / { member = ""; n = 0
+                    if ($0 ~ /member=(UpdatePreeditText|CommitText)$/) { member = $NF; sub(/member=/, "", member) }
+                    next }
+       member != "" && /^ *string "/ { if (++n == 2) { t = $0; sub(/^ *string "/, "", t); sub(/"$/, "", t)
+                                                       print member, t; member = "" } }' "$im_dir/monitor"
+}
+
+# Runs xdotool with the arguments after the first and waits until the engine
+# has answered with a signal whose line (see im_signals) matches the first.
+im_answered() {
+  local expected=$1 count
+  shift
+  count=$(im_signals | wc -l)
+  xdotool "$@"
+  for _ in $(seq 100); do
+    im_signals | tail -n +$((count + 1)) | grep -q -E "$expected" && return 0
+    sleep 0.05
+  done
+  fail "the input method did not answer '$*' with $expected; it said: $(im_signals | tail -n +$((count + 1)) | tr '\n' '|')"
+}
+
 # Types romaji through the input method into the focused text of the process
-# $pid, converts it with Space and takes the first candidate with Enter, then
-# waits until the focused text has changed: ibus hands over the converted text
-# after it has answered the keys, so a key sent at once (a shortcut that
-# closes the window, say) can get there before it. The program must run on a
-# session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+# $pid, converts it with Space and takes the first candidate with Enter. Each
+# key waits for the engine's answer to the one before: Anthy updates its
+# composition after it has answered a key, and a Space that came before that
+# update converted nothing and the Enter after it took an empty text (1 run
+# in 20 under load). At the end it waits until the focused text has changed:
+# the program gets the text after the keys, so a key sent at once (a shortcut
+# that closes the window, say) can get there first. The program must run on
+# a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
 type_japanese() {
-  local before
+  local before i
   before=$(focused_text "$pid")
-  xdotool type --delay 40 "$1"
-  xdotool key space
-  xdotool key Return
+  for ((i = 0; i < ${#1}; i++)); do
+    im_answered '^UpdatePreeditText .' type -- "${1:i:1}"
+  done
+  im_answered '^UpdatePreeditText .' key space
+  im_answered '^CommitText .' key Return
   for _ in $(seq 100); do
     [ "$(focused_text "$pid")" != "$before" ] && return 0
     sleep 0.1
