@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
   dbus python3-pyatspi
+  ibus ibus-anthy
   kwin-x11 kwin-style-breeze mutter xwayland qt6-wayland xserver-xorg-video-dummy
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils file

@@ -207,3 +207,163 @@ close_program() {
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "the program did not end on a close request"; }
   wait "$pid" || fail "exit code $?"
 }
+
+# Japanese typed as a user types it: ibus with the Anthy engine in hiragana
+# mode, for the current display and for programs started after this call.
+# Call after in_fresh_directory (both end at exit). Without ibus or Anthy the
+# case is skipped (77). What each step is for:
+# - a folder of its own for HOME (Anthy keeps what it learns there) and the
+#   XDG folders (ibus's address file, its engine cache, the settings), so
+#   nothing of the machine's user is read or changed;
+# - the settings in GLib's keyfile backend, read by the engine itself with no
+#   dconf service: input-mode 0 is hiragana (Anthy starts in Latin otherwise);
+# - a session bus of its own that starts no services: ibus-daemon asks it for
+#   its portal, which would otherwise outlive the case;
+# - the system PATH: the engine is a python3 script that needs the system's
+#   interpreter with its GObject bindings, not one installed for a user;
+# - no panel, config or emoji process, --cache=refresh so the engine list is
+#   read from what is installed now;
+# - its own process group, so the engine goes with ibus-daemon at exit;
+# - Anthy as the global engine, waited for until ibus reports it (the tool's
+#   own status is 1 even when it switched, having no keyboard layout to set);
+# - dbus-monitor on ibus's bus, so that typing can wait for the engine's
+#   answers (im_signals);
+# - QT_IM_MODULE and IBUS_ADDRESS_FILE exported: Qt finds ibus-daemon
+#   through that file, not through the session bus.
+start_input_method() {
+  local skip="" dir
+  command -v ibus-daemon >/dev/null || skip="ibus is not installed"
+  [ -n "$skip" ] || [ -x /usr/libexec/ibus-engine-anthy ] || skip="ibus-anthy is not installed"
+  [ -n "$skip" ] || [ -n "$(find /usr/lib -path '*/qt6/plugins/platforminputcontexts/libibusplatforminputcontextplugin.so' 2>/dev/null)" ] ||
+    skip="Qt's ibus plugin is not installed"
+  [ -z "$skip" ] || { echo "SKIP: $skip" >&2; exit 77; }
+
+  dir=$(mktemp -d)
+  im_dir=$dir
+  mkdir -p "$dir/home" "$dir/config/glib-2.0/settings" "$dir/cache" "$dir/data" "$dir/run"
+  chmod 700 "$dir/run"
+  printf '[org/freedesktop/ibus/engine/anthy/common]\ninput-mode=0\n' > "$dir/config/glib-2.0/settings/keyfile"
+  cat > "$dir/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$dir/run</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+  local previous=()
+  eval "previous=($(trap -p EXIT))"
+  trap "stop_input_method; ${previous[2]:-}" EXIT
+
+  local ibus_env=(env -i DISPLAY="$DISPLAY" PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
+                  HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache"
+                  XDG_DATA_HOME="$dir/data" XDG_RUNTIME_DIR="$dir/run" GSETTINGS_BACKEND=keyfile
+                  IBUS_ADDRESS_FILE="$dir/ibus-address")
+  "${ibus_env[@]}" dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=3 \
+    3>"$dir/bus-address" >"$dir/bus.log" 2>&1 &
+  im_bus=$!
+  for _ in $(seq 100); do [ -s "$dir/bus-address" ] && break; sleep 0.1; done
+  [ -s "$dir/bus-address" ] || fail "no session bus for ibus"
+  ibus_env+=(DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$dir/bus-address")")
+
+  "${ibus_env[@]}" setsid ibus-daemon --single --panel=disable --emoji-extension=disable \
+    --config=disable --cache=refresh >"$dir/ibus.log" 2>&1 &
+  im_daemon=$!
+  for _ in $(seq 100); do [ -s "$dir/ibus-address" ] && break; sleep 0.1; done
+  [ -s "$dir/ibus-address" ] || { cat "$dir/ibus.log" >&2; fail "ibus-daemon did not start"; }
+  local engine=""
+  for _ in 1 2 3; do
+    "${ibus_env[@]}" ibus engine anthy >>"$dir/ibus.log" 2>&1
+    for _ in $(seq 50); do
+      engine=$("${ibus_env[@]}" ibus engine 2>/dev/null)
+      [ "$engine" = anthy ] && break 2
+      sleep 0.1
+    done
+  done
+  [ "$engine" = anthy ] || { cat "$dir/ibus.log" >&2; fail "ibus did not take the Anthy engine (got '$engine')"; }
+
+  dbus-monitor --address "$(sed -n 's/^IBUS_ADDRESS=//p' "$dir/ibus-address")" \
+    "type='signal',interface='org.freedesktop.IBus.InputContext'" \
+    "type='method_call',interface='org.freedesktop.DBus.Properties'" >"$dir/monitor" 2>/dev/null &
+  im_monitor=$!
+  for _ in $(seq 50); do
+    "${ibus_env[@]}" ibus engine >/dev/null 2>&1
+    grep -q 'interface=org.freedesktop.DBus.Properties' "$dir/monitor" && break
+    sleep 0.1
+  done
+  grep -q 'interface=org.freedesktop.DBus.Properties' "$dir/monitor" || fail "dbus-monitor saw nothing on ibus's bus"
+  export QT_IM_MODULE=ibus IBUS_ADDRESS_FILE="$dir/ibus-address"
+}
+
+# Ends what start_input_method started, by its process ids.
+stop_input_method() {
+  [ -n "${im_monitor:-}" ] && { kill "$im_monitor" 2>/dev/null; wait "$im_monitor" 2>/dev/null; }
+  if [ -n "${im_daemon:-}" ]; then
+    kill -- "-$im_daemon" 2>/dev/null
+    for _ in $(seq 50); do kill -0 -- "-$im_daemon" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$im_daemon" 2>/dev/null
+    wait "$im_daemon" 2>/dev/null
+  fi
+  [ -n "${im_bus:-}" ] && { kill "$im_bus" 2>/dev/null; wait "$im_bus" 2>/dev/null; }
+  [ -n "${im_dir:-}" ] && rm -rf "$im_dir"
+  im_daemon="" im_bus="" im_dir="" im_monitor=""
+}
+
+# The text of the widget with the keyboard focus in the process $1, as
+# assistive technology reads it: only what was committed, no composition.
+focused_text() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/focused_text.py" "$1"
+}
+
+# What the engine told the program so far, one line each: UpdatePreeditText
+# or CommitText, then the text (the second string of the signal's IBusText).
+im_signals() {
+  awk '/^signal / { member = ""; n = 0
+                    if ($0 ~ /member=(UpdatePreeditText|CommitText)$/) { member = $NF; sub(/member=/, "", member) }
+                    next }
+       member != "" && /^ *string "/ { if (++n == 2) { t = $0; sub(/^ *string "/, "", t); sub(/"$/, "", t)
+                                                       print member, t; member = "" } }' "$im_dir/monitor"
+}
+
+# Runs xdotool with the arguments after the first and waits until the engine
+# has answered with a signal whose line (see im_signals) matches the first.
+im_answered() {
+  local expected=$1 count
+  shift
+  count=$(im_signals | wc -l)
+  xdotool "$@"
+  for _ in $(seq 100); do
+    im_signals | tail -n +$((count + 1)) | grep -q -E "$expected" && return 0
+    sleep 0.05
+  done
+  fail "the input method did not answer '$*' with $expected; it said: $(im_signals | tail -n +$((count + 1)) | tr '\n' '|')"
+}
+
+# Types romaji through the input method into the focused text of the process
+# $pid, converts it with Space and takes the first candidate with Enter. Each
+# key waits for the engine's answer to the one before: Anthy updates its
+# composition after it has answered a key, and a Space that came before that
+# update converted nothing and the Enter after it took an empty text (1 run
+# in 20 under load). At the end it waits until the focused text has changed:
+# the program gets the text after the keys, so a key sent at once (a shortcut
+# that closes the window, say) can get there first. The program must run on
+# a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+type_japanese() {
+  local before i
+  before=$(focused_text "$pid")
+  for ((i = 0; i < ${#1}; i++)); do
+    im_answered '^UpdatePreeditText .' type -- "${1:i:1}"
+  done
+  im_answered '^UpdatePreeditText .' key space
+  im_answered '^CommitText .' key Return
+  for _ in $(seq 100); do
+    [ "$(focused_text "$pid")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "typing '$1' changed nothing in the focused text"
+}
