@@ -231,8 +231,16 @@ void TEntryListBox::inputMethodEvent(QInputMethodEvent *event)
         placeFilterField();
     }
     QCoreApplication::sendEvent(&filter, event);
+    // Later, not while the input method hands over its text: a focus change
+    // now would have it hand the same text over again.
     if (event->preeditString().isEmpty())
-        filter.setFocus(Qt::OtherFocusReason);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && field)
+                    field->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
     event->accept();
 }
 

@@ -428,7 +428,7 @@ void ListFilterTest::inputMethodComposesInTheField()
     confirmed.setCommitString(QStringLiteral("顔"));
     QApplication::sendEvent(view, &confirmed);
     QCOMPARE(view->filterField()->text(), QStringLiteral("顔"));
-    QVERIFY(view->filterField()->hasFocus());
+    QTRY_VERIFY(view->filterField()->hasFocus());
     QCOMPARE(rows(0), QStringList{"顔"});
 }
 

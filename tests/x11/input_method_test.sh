@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # A short text written through a real Japanese input method (ibus with Anthy):
 # romaji typed in the editor window, converted with Space and taken with Enter,
-# reaches list3.dat as the converted text, not as the romaji.
+# reaches list3.dat as the converted text, not as the romaji. Then the same
+# typed into page 1's list filters it by the converted text.
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
@@ -10,7 +11,7 @@ with_session_bus "$0" "$@"
 program=$(readlink -f "$1")
 in_fresh_directory
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-: > list1.dat
+printf 'kao-x\r\nかお\r\n顔文字\r\n（＾ω＾）\r\n' | iconv -f UTF-8 -t CP932 > list1.dat
 : > list2.dat
 start_input_method
 
@@ -26,6 +27,21 @@ sleep 0.3
 type_japanese kao
 xdotool key --clearmodifiers alt+t
 wait_gone "$editor" || fail "the editor stayed open"
+
+# Page 1: a click on the list, かお typed and converted there. The list hands
+# the composition to its filter field, which ends with the focus and 顔; the
+# list shows 顔文字 alone, and Enter in the field copies it.
+xdotool windowactivate --sync "$id" key --clearmodifiers ctrl+shift+Tab ctrl+shift+Tab
+sleep 0.3
+xdotool mousemove --window "$id" 90 200 click 1
+sleep 0.3
+type_japanese kao
+wait_for '顔' focused_text "$pid" || fail "the filter field does not hold 顔"
+shown() { /usr/bin/python3 "$here/shown_list.py" "$pid" | grep '^row'; }
+wait_for 'row 顔文字' shown || fail "the list does not show 顔文字 alone"
+xdotool key Return
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+wait_for '顔文字' clipboard || fail "Enter did not copy 顔文字"
 
 close_program
 
