@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "EntryListModel.h"
+#include "EntrySelection.h"
 #include "TEntryListBox.h"
 
 #include <QScopedValueRollback>
@@ -61,9 +62,7 @@ void EntryList::apply(EntryListState state)
     else if (!(state.entries == model.entries()))
         model.rewriteEntries(std::move(state.entries));
 
-    QItemSelection selection;
-    for (const auto &[first, last] : selectedRuns(state.selected))
-        selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
+    const QItemSelection selection = selectionOf(model, selectedRuns(state.selected));
     QItemSelectionModel &selectionModel = *view.selectionModel();
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
