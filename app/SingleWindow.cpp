@@ -4,14 +4,18 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +67,36 @@ private:
     bool locked = false;
 };
 
+// The socket's address; none for a path longer than an address holds.
+std::optional<sockaddr_un> addressOf(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    return address;
+}
+
+// A file descriptor closed at the end of its scope unless let go.
+class OwnedFd {
+public:
+    explicit OwnedFd(int fd) : fd(fd) {}
+    ~OwnedFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OwnedFd(const OwnedFd &) = delete;
+    OwnedFd &operator=(const OwnedFd &) = delete;
+    int get() const { return fd; }
+    int release() { return std::exchange(fd, -1); }
+
+private:
+    int fd;
+};
+
 QString canonicalFolder(const QString &folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -85,7 +119,18 @@ SingleWindow::SingleWindow(QString socketPath, QObject *parent) : QObject(parent
 {
 }
 
-SingleWindow::~SingleWindow() = default;
+SingleWindow::~SingleWindow()
+{
+    const QList<int> connections = connectionNotifiers.keys();
+    for (int connection : connections)
+        closeConnection(connection);
+    if (server >= 0) {
+        delete serverNotifier;
+        ::close(server);
+        // The name goes with its server, so the next start finds it free.
+        ::unlink(QFile::encodeName(socketPath).constData());
+    }
+}
 
 SingleWindow::Claim SingleWindow::claim()
 {
@@ -101,49 +146,118 @@ SingleWindow::Claim SingleWindow::claim()
     if (handOver())
         return Claim::HandedOver;
     // Left by a copy that was killed.
-    QLocalServer::removeServer(socketPath);
-    auto *listening = new QLocalServer(this);
-    if (!listening->listen(socketPath)) {
-        delete listening;
-        return Claim::Unchecked;
+    ::unlink(QFile::encodeName(socketPath).constData());
+    return listen() ? Claim::Serving : Claim::Unchecked;
+}
+
+bool SingleWindow::listen()
+{
+    const std::optional<sockaddr_un> address = addressOf(socketPath);
+    if (!address)
+        return false;
+    OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (fd.get() < 0 || ::bind(fd.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0)
+        return false;
+    if (::listen(fd.get(), SOMAXCONN) != 0) {
+        ::unlink(address->sun_path);
+        return false;
     }
-    server = listening;
-    return Claim::Serving;
+    server = fd.release();
+    return true;
 }
 
 bool SingleWindow::handOver() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(handOverTimeoutMs))
+    const std::optional<sockaddr_un> address = addressOf(socketPath);
+    if (!address)
         return false;
-    // The running copy reads it once its window is built.
-    socket.write(showRequest);
-    socket.waitForBytesWritten(handOverTimeoutMs);
-    socket.disconnectFromServer();
+    const OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0)
+        return false;
+    // A server whose queue is full keeps a connect and a write waiting; not
+    // for ever.
+    const timeval timeout{handOverTimeoutMs / 1000, (handOverTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    int result;
+    while ((result = ::connect(fd.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address)) != 0
+           && errno == EINTR) {
+    }
+    if (result != 0)
+        return false;
+    // The running copy reads it once its window is built; a copy that ended
+    // meanwhile must not end this one with SIGPIPE.
+    qsizetype written = 0;
+    while (written < showRequest.size()) {
+        const ssize_t sent =
+            ::send(fd.get(), showRequest.constData() + written, size_t(showRequest.size() - written), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            break;
+        written += sent;
+    }
     return true;
 }
 
 void SingleWindow::acceptRequests()
 {
-    if (!server)
+    if (server < 0 || serverNotifier)
         return;
-    connect(server, &QLocalServer::newConnection, this, &SingleWindow::takeConnections);
+    serverNotifier = new QSocketNotifier(server, QSocketNotifier::Read, this);
+    connect(serverNotifier, &QSocketNotifier::activated, this, &SingleWindow::takeConnections);
     takeConnections();
 }
 
 void SingleWindow::takeConnections()
 {
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(*socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readRequests(*socket);
+    for (;;) {
+        const int connection = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        auto *notifier = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+        connectionNotifiers.insert(connection, notifier);
+        connect(notifier, &QSocketNotifier::activated, this, [this, connection] { readRequests(connection); });
+        readRequests(connection);
     }
 }
 
-void SingleWindow::readRequests(QLocalSocket &socket)
+void SingleWindow::readRequests(int connection)
 {
-    while (socket.canReadLine())
-        if (socket.readLine() == showRequest)
+    QByteArray &received = pending[connection];
+    char buffer[256];
+    bool ended = false;
+    for (;;) {
+        const ssize_t count = ::read(connection, buffer, sizeof buffer);
+        if (count > 0) {
+            received.append(buffer, count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        // Nothing more for now, or the other copy is done.
+        ended = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
+    qsizetype lineEnd;
+    while ((lineEnd = received.indexOf('\n')) >= 0) {
+        const bool show = QByteArrayView(received).first(lineEnd + 1) == showRequest;
+        received.remove(0, lineEnd + 1);
+        if (show)
             emit showRequested();
+    }
+    if (ended)
+        closeConnection(connection);
+}
+
+void SingleWindow::closeConnection(int connection)
+{
+    if (QSocketNotifier *notifier = connectionNotifiers.take(connection)) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+    pending.remove(connection);
+    ::close(connection);
 }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // One window per data folder and user. The first copy started in a folder
 // serves a local socket named after the folder; a later copy asks it to show
 // its window and ends. What a socket cannot see (a folder shared with
-// another machine) is left to the state files' two-writer rules.
+// another machine) is left to the state files' two-writer rules. The socket
+// is the system's own, watched by the event loop: Qt's local sockets would
+// bring their network library into every start.
 class SingleWindow : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +40,15 @@ signals:
 
 private:
     bool handOver() const;
+    bool listen();
     void takeConnections();
-    void readRequests(QLocalSocket &socket);
+    void readRequests(int connection);
+    void closeConnection(int connection);
 
     QString socketPath;
-    QLocalServer *server = nullptr;
+    int server = -1;
+    QSocketNotifier *serverNotifier = nullptr;
+    // What each connection sent that is not yet a whole line.
+    QHash<int, QByteArray> pending;
+    QHash<int, QSocketNotifier *> connectionNotifiers;
 };

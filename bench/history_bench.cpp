@@ -56,8 +56,8 @@ void printRow(const char *label, qsizetype count, int selectedEvery,
     for (int i = 0; i < changes; ++i)
         change(list, history, i);
     const double percent = 100.0 * double(history.storedBytes()) / double(listBytes);
-    std::printf("%-44s%10.1f KiB%9.2f %%%s\n", label, double(history.storedBytes()) / 1024, percent,
-                percent > targetPercent ? "  (over the target)" : "");
+    std::printf("%-44s%10.1f KiB%9.2f %%   ≤ %.0f %%%s\n", label, double(history.storedBytes()) / 1024, percent,
+                targetPercent, percent > targetPercent ? "  (missed)" : "");
 }
 
 } // namespace
@@ -72,10 +72,9 @@ int main(int argc, char **argv)
     std::printf("Undo history after %d changes to a list of %s entries (%.2f MiB of text)\n", changes,
                 qPrintable(QLocale(QLocale::English).toString(count)),
                 double(benchEmoticons(count).totalBytes()) / (1024 * 1024));
-    std::printf("%-44s%14s%11s\n", "change", "history", "of list");
+    std::printf("%-44s%14s%11s   %s\n", "change", "history", "of list", "target");
     printRow("drag the last entry to the top", count, 0, dragLastToTop);
     printRow("edit one entry, every 10th selected", count, 10, editOne);
     printRow("edit one entry, every other selected", count, 2, editOne);
-    std::printf("target: at most %.0f %% of the list's bytes each\n", targetPercent);
     return 0;
 }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,9 +174,24 @@ void timeEach(benchmark::State &state, const std::function<void()> &prepare, con
     }
 }
 
+// What an operation may take at the larger size (100,000 entries); `below`
+// asks for less than the figure, otherwise at most it.
+struct Target {
+    double milliseconds = 100;
+    bool below = false;
+
+    bool met(double figure) const { return below ? figure < milliseconds : figure <= milliseconds; }
+    QString text() const
+    {
+        return QStringLiteral("%1 %2 ms").arg(below ? QStringLiteral("<") : QStringLiteral("≤")).arg(milliseconds);
+    }
+};
+
 struct Operation {
     std::string label;
     std::function<void(benchmark::State &, BenchWindow &)> run;
+    // None: the figure is shown for what it is.
+    std::optional<Target> target = Target{};
 };
 
 const std::vector<Operation> &operations()
@@ -204,8 +220,9 @@ const std::vector<Operation> &operations()
         {"load short-text store (list3.dat)", fileStep(&BenchWindow::load, list3)},
         {"save short-text store (list3.dat)", fileStep(&BenchWindow::save, list3)},
         {"delete selected", listOperation("DelList1Btn")},
-        {"move selected up", listOperation("UpList1Btn")},
-        {"move selected down", listOperation("DownList1Btn")},
+        // Alt+Up and Alt+Down are pressed again and again: they must keep up.
+        {"move selected up", listOperation("UpList1Btn"), Target{50, true}},
+        {"move selected down", listOperation("DownList1Btn"), Target{50, true}},
         {"copy selected (join for the clipboard)",
          [=](benchmark::State &state, BenchWindow &w) {
              w.showPage(0);
@@ -253,9 +270,17 @@ const std::vector<Operation> &operations()
              w.showPage(0);
              TEntryListBox &listBox1 = w.list("ListBox1");
              timeEach(
-                 state, [&w, &listBox1] { listBox1.closeFilter(); w.load(list1); listBox1.setFocus(); },
+                 state,
+                 [&w, &listBox1] {
+                     listBox1.closeFilter();
+                     w.load(list1);
+                     // The user comes into the list, then types.
+                     listBox1.clearFocus();
+                     listBox1.setFocus();
+                 },
                  [&listBox1] { QTest::keyClick(&listBox1, '('); });
-         }},
+         },
+         Target{16}},
         {"filter: next key, ω",
          [](benchmark::State &state, BenchWindow &w) {
              w.showPage(0);
@@ -268,7 +293,8 @@ const std::vector<Operation> &operations()
                      listBox1.openFilter(QStringLiteral("("));
                  },
                  [&listBox1] { listBox1.openFilter(QStringLiteral("ω")); });
-         }},
+         },
+         Target{16}},
         {"filter: Esc, every entry again",
          [](benchmark::State &state, BenchWindow &w) {
              w.showPage(0);
@@ -276,7 +302,8 @@ const std::vector<Operation> &operations()
              timeEach(
                  state, [&w, &listBox1] { w.load(list1); listBox1.openFilter(QStringLiteral("(")); },
                  [&listBox1] { listBox1.closeFilter(); });
-         }},
+         },
+         Target{16}},
         {"ShowSelectedTexts",
          [=](benchmark::State &state, BenchWindow &w) {
              w.showPage(2);
@@ -316,7 +343,9 @@ const std::vector<Operation> &longEntryOperations()
              model.setEntries(std::move(withLongEntry));
              listBox1.scrollToTop();
              timeEach(state, [] {}, [&listBox1] { listBox1.viewport()->repaint(); });
-         }},
+         },
+         // A frame at 60 Hz.
+         Target{16}},
         {"paste a 10 MB line (Ctrl+V)",
          [](benchmark::State &state, BenchWindow &w) {
              w.showPage(0);
@@ -324,7 +353,8 @@ const std::vector<Operation> &longEntryOperations()
              timeEach(
                  state, [&w, &line] { w.load(QStringLiteral("list1.dat")); QGuiApplication::clipboard()->setText(line); },
                  [&w] { w.press("ListBox1", QKeySequence::Paste); });
-         }},
+         },
+         std::nullopt},
         {"redo that paste (Ctrl+Y)",
          [](benchmark::State &state, BenchWindow &w) {
              w.showPage(0);
@@ -338,7 +368,8 @@ const std::vector<Operation> &longEntryOperations()
                      w.press("ListBox1", QKeySequence::Undo);
                  },
                  [&w] { w.press("ListBox1", QKeySequence(Qt::CTRL | Qt::Key_Y)); });
-         }},
+         },
+         std::nullopt},
     };
     return all;
 }
@@ -398,15 +429,16 @@ QString figure(double milliseconds)
 
 void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medians)
 {
-    constexpr double targetMilliseconds = 100;
     constexpr double targetGrowth = 15;
-    // The targets speak of these two sizes only.
+    // The targets speak of these two sizes only: other sizes show them, but
+    // are not held to them.
     const bool targetSizes = sizes == std::vector<qsizetype>{10'000, 100'000};
     QString header = QStringLiteral("%1").arg(QStringLiteral("operation (entries)"), -40);
     for (qsizetype size : sizes)
         header += QStringLiteral("%1").arg(QLocale(QLocale::English).toString(size), 12);
     if (sizes.size() == 2)
         header += QStringLiteral("%1").arg(QStringLiteral("growth"), 9);
+    header += QStringLiteral("   target at 100,000");
     std::printf("\n%s\n", qPrintable(header));
     for (const Operation &operation : operations()) {
         QString line = QStringLiteral("%1").arg(QString::fromStdString(operation.label), -40);
@@ -421,20 +453,26 @@ void printTable(const std::vector<qsizetype> &sizes, const MedianCollector &medi
         // Left out by --benchmark_filter.
         if (times.size() != sizes.size())
             continue;
-        QStringList over;
-        if (targetSizes && times.back() > targetMilliseconds)
-            over << QStringLiteral("over 100 ms");
+        QStringList targets;
+        QStringList missed;
+        if (operation.target) {
+            targets << operation.target->text();
+            if (targetSizes && !operation.target->met(times.back()))
+                missed << QStringLiteral("slower");
+        }
         if (sizes.size() == 2) {
             const double growth = times[1] / times[0];
             line += QStringLiteral("%1x").arg(growth, 8, 'f', 1);
+            targets << QStringLiteral("growth ≤ %1x").arg(targetGrowth);
             if (targetSizes && growth > targetGrowth)
-                over << QStringLiteral("grows over 15x");
+                missed << QStringLiteral("grows more");
         }
-        if (!over.isEmpty())
-            line += QStringLiteral("  (%1)").arg(over.join(QStringLiteral(", ")));
+        line += QStringLiteral("   %1").arg(targets.join(QStringLiteral(", ")));
+        if (!missed.isEmpty())
+            line += QStringLiteral("  (missed: %1)").arg(missed.join(QStringLiteral(", ")));
         std::printf("%s\n", qPrintable(line));
     }
-    std::printf("medians of 5 runs of 3; targets: at most 100 ms at 100,000 entries, growth at most 15x\n");
+    std::printf("medians of 5 runs of 3\n");
 }
 
 void printLongEntryTable(qsizetype size, const MedianCollector &medians)
@@ -445,9 +483,15 @@ void printLongEntryTable(qsizetype size, const MedianCollector &medians)
         const auto median = medians.millisecondsByName.find(operation.label);
         if (median == medians.millisecondsByName.end())
             continue;
-        std::printf("%-44s%12s\n", operation.label.c_str(), qPrintable(figure(median->second)));
+        QString line = QStringLiteral("%1%2").arg(QString::fromStdString(operation.label), -44).arg(figure(median->second), 12);
+        if (operation.target) {
+            line += QStringLiteral("   target %1").arg(operation.target->text());
+            if (!operation.target->met(median->second))
+                line += QStringLiteral("  (missed)");
+        }
+        std::printf("%s\n", qPrintable(line));
     }
-    std::printf("medians of 5 runs of 3; target: a paint within 16 ms\n");
+    std::printf("medians of 5 runs of 3\n");
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 //   startup_bench startup DIRECTORY RUNS TITLE PROGRAM BARE_TITLE BARE_PROGRAM
 //     runs both programs in turn in DIRECTORY and prints their medians and
 //     the ratio of the first to the second
-//   startup_bench memory DIRECTORY TITLE PROGRAM
+//   startup_bench memory DIRECTORY TITLE PROGRAM [--no-target]
 //     prints the program's peak resident memory once its window is up and it
-//     has gone idle
+//     has gone idle, beside the target unless told not to (the bare window)
 //
 // The main window is the first normal top-level window of the started
 // process that is mapped with the given title.
@@ -222,6 +222,10 @@ long peakKibibytes(pid_t pid)
     fail("no VmHWM for the program");
 }
 
+// The start-up beside the bare window, and the peak memory.
+constexpr double targetRatio = 1.3;
+constexpr double targetMebibytes = 100;
+
 int startup(const std::string &directory, int runs, const std::string &title, const std::string &program,
             const std::string &bareTitle, const std::string &bareProgram)
 {
@@ -236,14 +240,15 @@ int startup(const std::string &directory, int runs, const std::string &title, co
     }
     const double programMedian = median(programTimes);
     const double bareMedian = median(bareTimes);
-    std::printf("%-40s%9.1f ms\n", nameOf(program).c_str(), programMedian);
-    std::printf("%-40s%9.1f ms\n", nameOf(bareProgram).c_str(), bareMedian);
-    std::printf("%-40s%9.2f     (target at most 1.5; medians of %d runs each)\n", "ratio", programMedian / bareMedian,
-                runs);
+    const double ratio = programMedian / bareMedian;
+    std::printf("%-16s%9.1f ms vs %s %.1f ms   ratio %.2f   (target ≤ %.2f)%s\n", nameOf(program).c_str(),
+                programMedian, nameOf(bareProgram).c_str(), bareMedian, ratio, targetRatio,
+                ratio > targetRatio ? "  (missed)" : "");
+    std::printf("medians of %d runs each, taken in turn\n", runs);
     return 0;
 }
 
-int memory(const std::string &directory, const std::string &title, const std::string &program)
+int memory(const std::string &directory, const std::string &title, const std::string &program, bool withTarget)
 {
     WindowWatch watch;
     const Started started(directory, program);
@@ -256,7 +261,11 @@ int memory(const std::string &directory, const std::string &title, const std::st
         quiet = now == ticks ? quiet + 1 : 0;
         ticks = now;
     }
-    std::printf("%-40s%9.1f MiB\n", nameOf(program).c_str(), peakKibibytes(started.pid) / 1024.0);
+    const double peak = peakKibibytes(started.pid) / 1024.0;
+    std::printf("%-40s%9.1f MiB", nameOf(program).c_str(), peak);
+    if (withTarget)
+        std::printf("   target ≤ %.0f MiB%s", targetMebibytes, peak > targetMebibytes ? "  (missed)" : "");
+    std::printf("\n");
     return 0;
 }
 
@@ -270,13 +279,15 @@ int main(int argc, char **argv)
             return startup(arguments[1], std::max(1, std::atoi(arguments[2].c_str())), arguments[3], arguments[4],
                            arguments[5], arguments[6]);
         if (arguments.size() == 4 && arguments[0] == "memory")
-            return memory(arguments[1], arguments[2], arguments[3]);
+            return memory(arguments[1], arguments[2], arguments[3], true);
+        if (arguments.size() == 5 && arguments[0] == "memory" && arguments[4] == "--no-target")
+            return memory(arguments[1], arguments[2], arguments[3], false);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
     }
     std::fputs("usage: startup_bench startup DIRECTORY RUNS TITLE PROGRAM BARE_TITLE BARE_PROGRAM\n"
-               "       startup_bench memory DIRECTORY TITLE PROGRAM\n",
+               "       startup_bench memory DIRECTORY TITLE PROGRAM [--no-target]\n",
                stderr);
     return 2;
 }

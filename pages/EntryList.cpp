@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "EntryListModel.h"
+#include "EntrySelection.h"
 #include "TEntryListBox.h"
 
 #include <QScopedValueRollback>
@@ -26,9 +27,7 @@ EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), m
     QObject::connect(&view, &TEntryListBox::filterTextChanged, &view, [this](const QString &text) { setFilter(text); });
     // Folded once the focus is in, not at the first key: a long list takes a
     // moment, which the first key should not wait for.
-    QObject::connect(&view, &TEntryListBox::filterMayOpen, &view, [this] {
-        QTimer::singleShot(0, &this->view, [this] { this->model.prepareFilter(); });
-    });
+    QObject::connect(&view, &TEntryListBox::filterMayOpen, &view, [this] { prepareFilterSoon(); });
 }
 
 qsizetype EntryList::count() const
@@ -79,25 +78,22 @@ void EntryList::apply(EntryListState state)
     else if (!(state.entries == model.entries()))
         model.rewriteEntries(std::move(state.entries));
 
-    QItemSelection selection;
+    std::vector<std::pair<qsizetype, qsizetype>> runs;
     if (!model.isFiltered()) {
-        for (const auto &[first, last] : selectedRuns(state.selected))
-            selection.select(model.index(static_cast<int>(first)), model.index(static_cast<int>(last)));
+        runs = selectedRuns(state.selected);
     } else {
         // Runs of rows on screen: entries apart in the list may be neighbours here.
         const int rows = model.rowCount();
-        for (int row = 0; row < rows;) {
-            if (!state.selected[size_t(model.entryOfRow(row))]) {
-                ++row;
+        for (int row = 0; row < rows; ++row) {
+            if (!state.selected[size_t(model.entryOfRow(row))])
                 continue;
-            }
             const int first = row;
             while (row + 1 < rows && state.selected[size_t(model.entryOfRow(row + 1))])
                 ++row;
-            selection.select(model.index(first), model.index(row));
-            ++row;
+            runs.emplace_back(first, row);
         }
     }
+    const QItemSelection selection = selectionOf(model, runs);
     QItemSelectionModel &selectionModel = *view.selectionModel();
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
@@ -251,6 +247,14 @@ bool EntryList::redo()
 void EntryList::tellHistory()
 {
     view.setHistorySteps(history.canUndo(), history.canRedo());
+    // A change forgets what was folded; the list may be typed into next.
+    if (view.hasFocus())
+        prepareFilterSoon();
+}
+
+void EntryList::prepareFilterSoon()
+{
+    QTimer::singleShot(0, &view, [this] { model.prepareFilter(); });
 }
 
 std::optional<QByteArray> EntryList::joinSelected() const

@@ -70,6 +70,8 @@ private:
     void reorder(const std::function<Reordering(const EntryListState &)> &procedure);
     // Tells the view what the history now holds.
     void tellHistory();
+    // Folds the entries for a filter once the events at hand are done.
+    void prepareFilterSoon();
 
     TEntryListBox &view;
     EntryListModel &model;

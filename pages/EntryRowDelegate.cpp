@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QStyle *styleOf(const QStyleOptionViewItem &option)
@@ -39,6 +41,11 @@ QSize EntryRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 {
     QSize hint = QStyledItemDelegate::sizeHint(option, index);
     hint.setHeight(lineOf(option).rowHeight(hint.height()));
+    // A declared height comes with no width (-1), and the list keeps one size
+    // for all its rows (uniformItemSizes) only when the size is valid: it
+    // would ask again for every row at each layout. A row is as wide as the
+    // list whatever its hint says.
+    hint.setWidth(std::max(hint.width(), 0));
     return hint;
 }
 

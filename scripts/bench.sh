@@ -32,6 +32,6 @@ echo "Start-up, process start until the main window is mapped, three lists of $(
 "$bench/startup_bench" startup "$work/startup" "$startup_runs" \
   "ぽけろっと" "$build/pokerotto" "bare Qt window" "$bench/bare_window"
 echo
-echo "Peak memory, three lists of $(grouped "$memory_entries") entries (target at most 100 MiB)"
+echo "Peak memory, three lists of $(grouped "$memory_entries") entries"
 "$bench/startup_bench" memory "$work/memory" "ぽけろっと" "$build/pokerotto"
-"$bench/startup_bench" memory "$work/memory" "bare Qt window" "$bench/bare_window"
+"$bench/startup_bench" memory "$work/memory" "bare Qt window" "$bench/bare_window" --no-target
