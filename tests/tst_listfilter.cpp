@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ConfirmingEditor.h"
 #include "Cp932.h"
 #include "EntryFinder.h"
-#include "EntryListModel.h"
-#include "FakeDialogs.h"
 #include "FilterField.h"
-#include "StateFilesOnDisk.h"
-#include "TEntryListBox.h"
-#include "TMainForm.h"
+#include "MainFormFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,18 +26,10 @@ EntryArray entriesOf(const QStringList &texts)
     return entries;
 }
 
-void addEveryListPage()
-{
-    QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 0;
-    QTest::newRow("page 2") << 1;
-    QTest::newRow("page 3") << 2;
-}
-
 } // namespace
 
 // Find as you type: the finder alone, then the filter on the real main window.
-class ListFilterTest : public QObject {
+class ListFilterTest : public QObject, private MainFormFixture {
     Q_OBJECT
 private slots:
     void findFoldsWidthAndCase_data();
@@ -68,25 +55,12 @@ private slots:
     void inputMethodComposesInTheField();
 
 private:
-    TEntryListBox *list(int page) const
-    {
-        return form->findChild<TEntryListBox *>(QStringLiteral("ListBox%1").arg(page + 1));
-    }
-    EntryListModel *model(int page) const { return static_cast<EntryListModel *>(list(page)->model()); }
     // The page on show, its list holding `texts`, the list with the focus.
     void prepare(int page, const QStringList &texts = {"A1", "B1", "A2", "B2", "A3"});
     // Typed as a user would: into whatever has the focus.
     void type(const QString &text);
-    QStringList rows(int page) const;
     QString selected(int page) const;
     QAction *action(int page, const QString &text) const;
-
-    QTemporaryDir dir;
-    QString previousDir;
-    std::unique_ptr<FakeDialogs> dialogs;
-    std::unique_ptr<StateFilesOnDisk> stateFiles;
-    std::unique_ptr<TMainForm> form;
-    ConfirmingEditor editor;
 };
 
 void ListFilterTest::findFoldsWidthAndCase_data()
@@ -185,24 +159,12 @@ void ListFilterTest::findAsTypedMatchesAFreshFind()
 
 void ListFilterTest::init()
 {
-    previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    dialogs = std::make_unique<FakeDialogs>();
-    stateFiles = std::make_unique<StateFilesOnDisk>();
-    form = std::make_unique<TMainForm>(*stateFiles);
-    dialogs->exceptions.clear(); // no state files here
-    editor = ConfirmingEditor();
-    form->setEditForm(editor);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    setUp();
 }
 
 void ListFilterTest::cleanup()
 {
-    form.reset();
-    stateFiles.reset();
-    dialogs.reset();
-    QDir::setCurrent(previousDir);
+    tearDown();
 }
 
 void ListFilterTest::prepare(int page, const QStringList &texts)
@@ -217,14 +179,6 @@ void ListFilterTest::type(const QString &text)
 {
     for (const QChar c : text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-QStringList ListFilterTest::rows(int page) const
-{
-    QStringList texts;
-    for (int row = 0; row < model(page)->rowCount(); ++row)
-        texts << model(page)->index(row, 0).data().toString();
-    return texts;
 }
 
 QString ListFilterTest::selected(int page) const

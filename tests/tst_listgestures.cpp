@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ConfirmingEditor.h"
-#include "EntryListModel.h"
-#include "FakeDialogs.h"
-#include "StateFilesOnDisk.h"
-#include "TEntryListBox.h"
-#include "TMainForm.h"
+#include "MainFormFixture.h"
 #include "TabStrip.h"
 
 #include <QAction>
@@ -18,15 +13,6 @@
 
 namespace {
 
-// A row for each list page, in the column "page".
-void addEveryListPage()
-{
-    QTest::addColumn<int>("page");
-    QTest::newRow("page 1") << 0;
-    QTest::newRow("page 2") << 1;
-    QTest::newRow("page 3") << 2;
-}
-
 struct Key {
     int key;
     Qt::KeyboardModifiers modifiers;
@@ -38,7 +24,7 @@ Q_DECLARE_METATYPE(Key)
 
 // What the lists offer beyond the page's buttons, on the real main window:
 // keys, double-click, drop, undo and redo, paste, the right-click menu.
-class ListGesturesTest : public QObject {
+class ListGesturesTest : public QObject, private MainFormFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -60,49 +46,24 @@ private slots:
     void controlsWithoutCaptionHaveAccessibleNames();
 
 private:
-    TEntryListBox *list(int page) const
-    {
-        return form->findChild<TEntryListBox *>(QStringLiteral("ListBox%1").arg(page + 1));
-    }
-    EntryListModel *model(int page) const { return static_cast<EntryListModel *>(list(page)->model()); }
     // The list of the page, on show, holding A B C with B selected and
     // current; or none of them, after a click below them.
     void prepare(int page, bool onB = true);
-    QStringList rows(int page) const;
     QString selected(int page) const;
     void press(int page, const Key &key);
     TabStrip *tabs() const { return form->findChild<TabStrip *>(); }
     // A row of the key table, the key pressed on the list or on the tabs.
     void checkKeyRow(bool onTheTabs);
-
-    QTemporaryDir dir;
-    QString previousDir;
-    std::unique_ptr<FakeDialogs> dialogs;
-    std::unique_ptr<StateFilesOnDisk> stateFiles;
-    std::unique_ptr<TMainForm> form;
-    ConfirmingEditor editor;
 };
 
 void ListGesturesTest::init()
 {
-    previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    dialogs = std::make_unique<FakeDialogs>();
-    stateFiles = std::make_unique<StateFilesOnDisk>();
-    form = std::make_unique<TMainForm>(*stateFiles);
-    dialogs->exceptions.clear(); // no state files here
-    editor = ConfirmingEditor();
-    form->setEditForm(editor);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    setUp();
 }
 
 void ListGesturesTest::cleanup()
 {
-    form.reset();
-    stateFiles.reset();
-    dialogs.reset();
-    QDir::setCurrent(previousDir);
+    tearDown();
 }
 
 void ListGesturesTest::prepare(int page, bool onB)
@@ -117,14 +78,6 @@ void ListGesturesTest::prepare(int page, bool onB)
     const QPoint belowC = rowB.center() + QPoint(0, 3 * rowB.height());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onB ? rowB.center() : belowC);
     QTRY_VERIFY(view->hasFocus());
-}
-
-QStringList ListGesturesTest::rows(int page) const
-{
-    QStringList texts;
-    for (int row = 0; row < model(page)->rowCount(); ++row)
-        texts << model(page)->index(row, 0).data().toString();
-    return texts;
 }
 
 QString ListGesturesTest::selected(int page) const

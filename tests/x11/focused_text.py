@@ -6,20 +6,10 @@ an input method's composition still under way. The program is the process
 whose id is the argument; nothing is printed while no text widget has the
 focus."""
 import sys
-import time
 
 import pyatspi
 
-
-def application(pid):
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    sys.exit("the program is not known to assistive technology")
+from page_tabs import application
 
 
 def focused(node):
