@@ -270,23 +270,27 @@ void ListFilterTest::downGoesIntoTheList()
 void ListFilterTest::enterCopiesWhatIsFound_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<bool>("selectFirst");
+    QTest::addColumn<QString>("selectAll");
     QTest::addColumn<QString>("copied");
     for (int page = 0; page < 3; ++page) {
-        QTest::addRow("page %d: nothing selected", page + 1) << page << false << "B1";
-        QTest::addRow("page %d: the selection", page + 1) << page << true << "B1\r\nB2";
+        QTest::addRow("page %d: nothing selected", page + 1) << page << "" << "B1";
+        QTest::addRow("page %d: the selection", page + 1) << page << "after" << "B1\r\nB2";
+        // What the filter hides is no longer selected; page 3's preview follows.
+        QTest::addRow("page %d: selected before the filter", page + 1) << page << "before" << "B1\r\nB2";
     }
 }
 
 void ListFilterTest::enterCopiesWhatIsFound()
 {
     QFETCH(int, page);
-    QFETCH(bool, selectFirst);
+    QFETCH(QString, selectAll);
     QFETCH(QString, copied);
     prepare(page);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    if (selectAll == "before")
+        QTest::keyClick(list(page), Qt::Key_A, Qt::ControlModifier);
     type("b");
-    if (selectFirst) {
+    if (selectAll == "after") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(list(page), Qt::Key_A, Qt::ControlModifier);
         list(page)->filterField()->setFocus();
