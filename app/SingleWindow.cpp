@@ -233,6 +233,9 @@ void SingleWindow::readRequests(int connection)
         const ssize_t count = ::read(connection, buffer, sizeof buffer);
         if (count > 0) {
             received.append(buffer, count);
+            // A request is one short line: more is no copy of this program.
+            if (received.size() > 4 * showRequest.size())
+                break;
             continue;
         }
         if (count < 0 && errno == EINTR)
@@ -248,7 +251,7 @@ void SingleWindow::readRequests(int connection)
         if (show)
             emit showRequested();
     }
-    if (ended)
+    if (ended || received.size() > showRequest.size())
         closeConnection(connection);
 }
 

@@ -137,7 +137,8 @@ void TMainForm::connectHandlers()
     connect(ui->ListBox2, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox2Click(); }); });
     connect(ui->ListBox3, &TEntryListBox::userSelectionChanged, this, [this] { runHandler([this] { ListBox3Click(); }); });
     // A filter drops what it hides from the selection: the preview follows.
-    connect(ui->ListBox3, &TEntryListBox::filterTextChanged, this, [this] { runHandler([this] { ShowSelectedTexts(); }); });
+    connect(ui->ListBox3, &TEntryListBox::filterTextChanged, this,
+            [this] { runHandler([this] { page3.showFilteredSelection(); }); });
 
     onClick(ui->Button2, &TMainForm::Button2Click);
     onClick(ui->Button1, &TMainForm::Button1Click);

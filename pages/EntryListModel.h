@@ -47,8 +47,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    // The entries changed: under a filter the rows are found again.
-    void entriesReplaced();
     void findShownRows();
 
     EntryArray m_entries;

@@ -119,6 +119,11 @@ void ShortTextPage::showSelectedTexts()
         setPreview(*joined);
 }
 
+void ShortTextPage::showFilteredSelection()
+{
+    setPreview(list.joinSelected().value_or(QByteArray()));
+}
+
 void ShortTextPage::setPreview(const QByteArray &text)
 {
     previewText = text;

@@ -25,6 +25,10 @@ public:
     void moveDown();
     void copyPreview();
     void showSelectedTexts();
+    // A filter changed what is selected: the preview shows the selected
+    // entries that are shown, and nothing when none is, so no copy takes
+    // a text the filter hides.
+    void showFilteredSelection();
 
     // Beyond the buttons: what people expect of a list.
     // A double-click on an entry copies its preview.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -124,7 +125,7 @@ void TEntryListBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TEntryListBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && filterActive) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && field && field->isVisible()) {
         closeFilter();
         return;
     }
@@ -145,6 +146,9 @@ FilterField &TEntryListBox::ensureFilterField()
         connect(field, &QLineEdit::textChanged, this, &TEntryListBox::onFilterEdited);
         connect(field, &FilterField::dismissed, this, &TEntryListBox::closeFilter);
         connect(field, &FilterField::accepted, this, &TEntryListBox::filterAccepted);
+        setTabOrder(this, field);
+        // The field leaves the scroll bar free: it follows whether one shows.
+        verticalScrollBar()->parentWidget()->installEventFilter(this);
         connect(field, &FilterField::leftDown, this, [this] {
             setFocus(Qt::OtherFocusReason);
             if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
@@ -161,11 +165,12 @@ void TEntryListBox::placeFilterField()
         setViewportMargins(0, 0, 0, 0);
         return;
     }
-    const int height = field->sizeHint().height();
     const QRect inside = contentsRect();
+    const int height = std::min(field->sizeHint().height(), inside.height());
+    const int scrollBar = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->width() : 0;
     setViewportMargins(0, 0, 0, height);
     field->setGeometry(QRect(mapToParent(QPoint(inside.left(), inside.bottom() + 1 - height)),
-                             QSize(inside.width(), height)));
+                             QSize(inside.width() - scrollBar, height)));
     field->raise();
 }
 
@@ -231,9 +236,14 @@ void TEntryListBox::inputMethodEvent(QInputMethodEvent *event)
         placeFilterField();
     }
     QCoreApplication::sendEvent(&filter, event);
+    const bool composing = !event->preeditString().isEmpty();
+    const bool committed = !event->commitString().isEmpty();
+    // A composition given up (Esc in the input method) leaves no empty field.
+    if (!composing && !committed && filter.text().isEmpty())
+        closeFilter();
     // Later, not while the input method hands over its text: a focus change
     // now would have it hand the same text over again.
-    if (event->preeditString().isEmpty())
+    if (!composing && committed)
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -262,6 +272,14 @@ QVariant TEntryListBox::inputMethodQuery(Qt::InputMethodQuery query) const
     default:
         return answer;
     }
+}
+
+bool TEntryListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == verticalScrollBar()->parentWidget()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeFilterField();
+    return QListView::eventFilter(watched, event);
 }
 
 void TEntryListBox::resizeEvent(QResizeEvent *event)

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -46,6 +47,7 @@ private slots:
     void downGoesIntoTheList();
     void enterCopiesWhatIsFound_data();
     void enterCopiesWhatIsFound();
+    void previewShowsOnlyWhatIsShown();
     void editAndDeleteWorkOnTheEntriesShown_data() { addEveryListPage(); }
     void editAndDeleteWorkOnTheEntriesShown();
     void movesAreGreyedWhileFiltered_data() { addEveryListPage(); }
@@ -222,10 +224,14 @@ void ListFilterTest::typingOpensTheFilter()
     QCOMPARE(rows(page), (QStringList{"A1", "B1", "A2", "B2", "A3"}));
     QVERIFY(model(page)->entries() == before);
 
-    // Ctrl+F opens it empty, on the tabs too.
+    // Ctrl+F opens it empty; Esc in the list closes it, empty as it is.
     action(page, QStringLiteral("絞り込み(&F)"))->trigger();
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QString());
+    QTest::keyClick(field, Qt::Key_Down);
+    QVERIFY(list(page)->hasFocus());
+    QTest::keyClick(list(page), Qt::Key_Escape);
+    QVERIFY(field->isHidden());
 }
 
 void ListFilterTest::escapeShowsEveryEntryWithTheSelection()
@@ -235,7 +241,18 @@ void ListFilterTest::escapeShowsEveryEntryWithTheSelection()
     for (int i = 0; i < 1000; ++i)
         many << QStringLiteral("entry %1").arg(i, 4, 10, QLatin1Char('0'));
     prepare(page, many);
-    type("0900");
+    // The field leaves the scroll bar free, shown or not.
+    const auto scrollBarFree = [this, page] {
+        const QScrollBar *bar = list(page)->verticalScrollBar();
+        const QRect barArea(bar->mapTo(list(page)->parentWidget(), QPoint()), bar->size());
+        return !bar->isVisible() || !barArea.intersects(list(page)->filterField()->geometry());
+    };
+    type("09");
+    QVERIFY(list(page)->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(scrollBarFree());
+    type("00");
+    QTRY_VERIFY(scrollBarFree());
+    QTRY_COMPARE(list(page)->filterField()->width(), list(page)->contentsRect().width());
     QCOMPARE(rows(page), QStringList{"entry 0900"});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QVERIFY(list(page)->hasFocus());
@@ -297,6 +314,23 @@ void ListFilterTest::enterCopiesWhatIsFound()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+// Page 3's preview, which a copy takes, shows only selected entries that the
+// filter shows.
+void ListFilterTest::previewShowsOnlyWhatIsShown()
+{
+    prepare(2);
+    auto *preview = form->findChild<QPlainTextEdit *>("Memo1");
+    QTest::keyClick(list(2), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(preview->toPlainText(), QStringLiteral("A1\nB1\nA2\nB2\nA3"));
+    type("b");
+    QCOMPARE(preview->toPlainText(), QStringLiteral("B1\nB2"));
+    type("x");
+    QCOMPARE(preview->toPlainText(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    form->findChild<QPushButton *>("CwList3Btn")->click();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QLatin1Char('1')));
 }
 
 // F2 edits the entry under the caret among those shown and marks the next one
@@ -381,6 +415,12 @@ void ListFilterTest::inputMethodComposesInTheField()
     QVERIFY(view->hasFocus());
     const QRect caret = view->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY(view->filterField()->geometry().contains(view->mapToParent(caret.center())));
+
+    // Given up in the input method: no empty field is left behind.
+    QInputMethodEvent givenUp(QString(), {});
+    QApplication::sendEvent(view, &givenUp);
+    QVERIFY(view->filterField()->isHidden());
+    QApplication::sendEvent(view, &composing);
 
     QInputMethodEvent confirmed;
     confirmed.setCommitString(QStringLiteral("顔"));

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <latch>
 #include <memory>
 
@@ -103,6 +104,40 @@ private slots:
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(SingleWindow(path).claim(), SingleWindow::Claim::HandedOver);
         QTRY_COMPARE(shown.count(), 2);
+    }
+
+    // A peer that sends no end of line is let go once it has sent more than a
+    // request holds; the running copy goes on serving the next start.
+    void endlessRequestIsCutOff()
+    {
+        const QString path = freshSocketPath();
+        SingleWindow running(path);
+        QCOMPARE(running.claim(), SingleWindow::Claim::Serving);
+        QSignalSpy shown(&running, &SingleWindow::showRequested);
+        running.acceptRequests();
+
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        const QByteArray noLineEnd(64 * 1024, 'x');
+        qsizetype sent = 0;
+        bool cutOff = false;
+        for (int round = 0; round < 500 && !cutOff; ++round) {
+            const ssize_t count = ::send(fd, noLineEnd.constData(), size_t(noLineEnd.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count > 0)
+                sent += count;
+            cutOff = count < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+            QTest::qWait(5);
+        }
+        ::close(fd);
+        QVERIFY2(cutOff, qPrintable(QStringLiteral("still taken after %1 bytes").arg(sent)));
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(SingleWindow(path).claim(), SingleWindow::Claim::HandedOver);
+        QTRY_COMPARE(shown.count(), 1);
     }
 
     // Two copies started at the same moment, over a stale name and over none:
