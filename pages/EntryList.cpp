@@ -177,8 +177,56 @@ void EntryList::reorder(const std::function<Reordering(const EntryListState &)> 
     const EntryListState before = state();
     const Reordering reordering = procedure(before);
     history.record(before, reordering);
-    apply(EntryListProcedures::reordered(before, reordering));
+    if (!carrySelection(before, reordering))
+        apply(EntryListProcedures::reordered(before, reordering));
     tellHistory();
+}
+
+// A new order in which every entry keeps its flag and every run of selected
+// entries stays together, as a move up or down leaves them: the selection's
+// ranges go with their entries instead of being cleared and built again,
+// which for a scattered selection is most of what the move costs.
+bool EntryList::carrySelection(const EntryListState &before, const Reordering &reordering)
+{
+    const size_t size = reordering.order.size();
+    if (model.isFiltered() || size != before.selected.size() || qsizetype(size) != model.rowCount())
+        return false;
+    std::vector<int> placeOf(size, -1);
+    bool moved = false;
+    for (size_t place = 0; place < size; ++place) {
+        const qsizetype from = reordering.order[place];
+        if (from < 0 || size_t(from) >= size || placeOf[size_t(from)] >= 0
+            || reordering.selected[place] != before.selected[size_t(from)])
+            return false;
+        placeOf[size_t(from)] = int(place);
+        moved = moved || size_t(from) != place;
+    }
+    // Each run of selected entries comes to one run, and no two of them meet:
+    // whatever ranges the selection holds then hold the selection after.
+    const std::vector<std::pair<qsizetype, qsizetype>> runs = selectedRuns(before.selected);
+    for (const auto &[first, last] : runs)
+        for (qsizetype entry = first + 1; entry <= last; ++entry)
+            if (placeOf[size_t(entry)] != placeOf[size_t(first)] + (entry - first))
+                return false;
+    if (selectedRuns(reordering.selected).size() != runs.size())
+        return false;
+
+    QItemSelectionModel &selectionModel = *view.selectionModel();
+    const QScopedValueRollback<bool> own(changing, true);
+    // A caret that moves is taken off first, so placing it again tells the
+    // view, which brings it into sight, as a change of caret does.
+    const QModelIndex caret = selectionModel.currentIndex();
+    if (caret.isValid() && placeOf[size_t(caret.row())] != caret.row())
+        view.placeCaret(QModelIndex());
+    if (moved) {
+        model.carryPersistentRows(reordering.order);
+        model.rewriteEntries(EntryListProcedures::reordered(before, reordering).entries);
+    }
+    // Committed, or a Shift gesture would replace it instead of extending it.
+    selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
+    const qsizetype current = reordering.current;
+    view.placeCaret(current >= 0 && current < count() ? model.index(int(current)) : QModelIndex());
+    return true;
 }
 
 void EntryList::moveUp()

@@ -68,6 +68,7 @@ private:
     void change(const std::function<EntryListState(const EntryListState &)> &procedure);
     // The same for a procedure that only puts the entries in a new order.
     void reorder(const std::function<Reordering(const EntryListState &)> &procedure);
+    bool carrySelection(const EntryListState &before, const Reordering &reordering);
     // Tells the view what the history now holds.
     void tellHistory();
     // Folds the entries for a filter once the events at hand are done.

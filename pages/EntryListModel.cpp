@@ -51,6 +51,26 @@ void EntryListModel::rewriteEntries(EntryArray entries)
         emit dataChanged(index(0), index(static_cast<int>(m_entries.size() - 1)), {Qt::DisplayRole});
 }
 
+void EntryListModel::carryPersistentRows(const std::vector<qsizetype> &order)
+{
+    Q_ASSERT(!isFiltered() && qsizetype(order.size()) == m_entries.size());
+    const QModelIndexList persistent = persistentIndexList();
+    if (persistent.isEmpty())
+        return;
+    std::vector<int> placeOf(order.size());
+    for (size_t place = 0; place < order.size(); ++place)
+        placeOf[size_t(order[place])] = int(place);
+    // One at a time: Qt 6.4 puts a moved index back by walking its table to
+    // the next one in use, which a table emptied by a whole list of moves
+    // makes a walk of the table for each. An index moved onto a row whose own
+    // index is still to move goes after it, so each is moved once.
+    for (const QModelIndex &index : persistent) {
+        const int place = placeOf[size_t(index.row())];
+        if (place != index.row())
+            changePersistentIndex(index, this->index(place));
+    }
+}
+
 void EntryListModel::append(QByteArrayView entry)
 {
     EntryArray one;

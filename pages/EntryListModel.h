@@ -23,6 +23,9 @@ public:
     // Replaces every entry by as many others, keeping the rows (and with them
     // the view's place) in one change.
     void rewriteEntries(EntryArray entries);
+    // The rows' persistent indexes go with their entries to a new order (the
+    // entry that comes to each row, by its row before); unfiltered only.
+    void carryPersistentRows(const std::vector<qsizetype> &order);
     void append(QByteArrayView entry);
     // Appends the entries in one change.
     void append(const EntryArray &entries);

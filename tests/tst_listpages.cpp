@@ -128,6 +128,8 @@ private slots:
     void movesCarryTheCurrentItemAndKeepThePlace();
     void moveThatChangesNothingLeavesTheListUnchanged();
     void shiftExtendsTheSelectionAfterAMove();
+    void moveCarriesRunsAndCaret_data();
+    void moveCarriesRunsAndCaret();
     void everyChangeIsOneBatch_data();
     void everyChangeIsOneBatch();
     void shortTextPageWithoutEditorDoesNothing();
@@ -468,6 +470,59 @@ void ListPagesTest::shiftExtendsTheSelectionAfterAMove()
     QCOMPARE(one->current(), 2);
     QTest::keyClick(&one->listBox, Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(one->selected(), QByteArray("BAD"));
+}
+
+// The selection and caret go with their entries, and undo and redo bring
+// back each side whole.
+void ListPagesTest::moveCarriesRunsAndCaret_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QByteArray>("letters");
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QByteArray>("entries");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("up: a run and one apart, caret in the run")
+        << "up" << QByteArray("ABCDEFG") << QByteArray("BCF") << 2 << QByteArray("B,C,A,D,F,E,G") << 1;
+    QTest::newRow("down: caret on an entry that makes way")
+        << "down" << QByteArray("ABCDE") << QByteArray("BD") << 2 << QByteArray("A,C,B,E,D") << 1;
+    QTest::newRow("up: no caret") << "up" << QByteArray("ABCD") << QByteArray("BD") << -1 << QByteArray("B,A,D,C")
+                                  << -1;
+    QTest::newRow("down: caret that stays") << "down" << QByteArray("ABCDE") << QByteArray("BC") << 4
+                                            << QByteArray("A,D,B,C,E") << 4;
+    QTest::newRow("up: first selected, nothing moves")
+        << "up" << QByteArray("ABC") << QByteArray("AB") << 1 << QByteArray("A,B,C") << 1;
+}
+
+void ListPagesTest::moveCarriesRunsAndCaret()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QByteArray, letters);
+    QFETCH(QByteArray, selected);
+    QFETCH(int, current);
+    QFETCH(QByteArray, entries);
+    QFETCH(int, currentAfter);
+    one->listBox.show();
+    one->fill(letters);
+    one->select(selected, current);
+    const QByteArray before = one->entries();
+    if (procedure == "up")
+        page1->moveUp();
+    else
+        page1->moveDown();
+    QCOMPARE(one->entries(), entries);
+    QCOMPARE(one->selected(), selected);
+    QCOMPARE(one->current(), currentAfter);
+    if (before == entries)
+        return;
+    page1->undo();
+    QCOMPARE(one->entries(), before);
+    QCOMPARE(one->selected(), selected);
+    QCOMPARE(one->current(), current);
+    page1->redo();
+    QCOMPARE(one->entries(), entries);
+    QCOMPARE(one->selected(), selected);
+    QCOMPARE(one->current(), currentAfter);
 }
 
 // A list of any length changes in one batch: one model change and a bounded
