@@ -78,22 +78,16 @@ void EntryList::apply(EntryListState state)
     else if (!(state.entries == model.entries()))
         model.rewriteEntries(std::move(state.entries));
 
-    std::vector<std::pair<qsizetype, qsizetype>> runs;
-    if (!model.isFiltered()) {
-        runs = selectedRuns(state.selected);
-    } else {
-        // Runs of rows on screen: entries apart in the list may be neighbours here.
-        const int rows = model.rowCount();
-        for (int row = 0; row < rows; ++row) {
-            if (!state.selected[size_t(model.entryOfRow(row))])
-                continue;
-            const int first = row;
-            while (row + 1 < rows && state.selected[size_t(model.entryOfRow(row + 1))])
-                ++row;
-            runs.emplace_back(first, row);
-        }
+    // Under a filter the runs are of rows on screen: entries apart in the
+    // list may be neighbours there.
+    std::vector<bool> shownSelected;
+    if (model.isFiltered()) {
+        shownSelected.resize(size_t(model.rowCount()));
+        for (int row = 0; row < model.rowCount(); ++row)
+            shownSelected[size_t(row)] = state.selected[size_t(model.entryOfRow(row))];
     }
-    const QItemSelection selection = selectionOf(model, runs);
+    const QItemSelection selection =
+        selectionOf(model, selectedRuns(model.isFiltered() ? shownSelected : state.selected));
     QItemSelectionModel &selectionModel = *view.selectionModel();
     // Cleared first: comparing a large old selection with the new one costs
     // Qt a walk of the one for every range of the other.
