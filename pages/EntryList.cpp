@@ -27,7 +27,8 @@ EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), m
     QObject::connect(&view, &TEntryListBox::filterTextChanged, &view, [this](const QString &text) { setFilter(text); });
     // Folded once the focus is in, not at the first key: a long list takes a
     // moment, which the first key should not wait for.
-    QObject::connect(&view, &TEntryListBox::filterMayOpen, &view, [this] { prepareFilterSoon(); });
+    QObject::connect(&view, &TEntryListBox::filterMayOpen, &view,
+                     [this] { QTimer::singleShot(0, &this->view, [this] { this->model.prepareFilter(); }); });
 }
 
 qsizetype EntryList::count() const
@@ -289,15 +290,9 @@ bool EntryList::redo()
 void EntryList::tellHistory()
 {
     view.setHistorySteps(history.canUndo(), history.canRedo());
-    // A change forgets what was folded; the list may be typed into next.
-    if (view.hasFocus())
-        prepareFilterSoon();
 }
 
-void EntryList::prepareFilterSoon()
-{
-    QTimer::singleShot(0, &view, [this] { model.prepareFilter(); });
-}
+
 
 std::optional<QByteArray> EntryList::joinSelected() const
 {

@@ -71,8 +71,6 @@ private:
     bool carrySelection(const EntryListState &before, const Reordering &reordering);
     // Tells the view what the history now holds.
     void tellHistory();
-    // Folds the entries for a filter once the events at hand are done.
-    void prepareFilterSoon();
 
     TEntryListBox &view;
     EntryListModel &model;
