@@ -311,6 +311,12 @@ bool TMainForm::saveAtSessionEnd(const std::function<void(const QString &)> &rep
                        });
 }
 
+QStringList TMainForm::listFilePaths()
+{
+    const QString baseDir = baseDirFor(QDir::currentPath());
+    return {stateFilePath(baseDir, QStringLiteral("list1.dat")), stateFilePath(baseDir, QStringLiteral("list2.dat"))};
+}
+
 void TMainForm::captureBaseDir()
 {
     BaseDir = baseDirFor(QDir::currentPath());

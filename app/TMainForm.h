@@ -36,6 +36,9 @@ public:
     ~TMainForm() override;
 
     const QString &baseDir() const { return BaseDir; }
+    // The list files the creation sequence will load, where it will look
+    // for them: what can be read ahead while the window is built.
+    static QStringList listFilePaths();
 
     // Another start in the same folder: the window comes up as it was before
     // it was minimized, in front and with the focus, as far as the window

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 #include "DisplayChoice.h"
+#include "FontconfigWarmUp.h"
 #include "QtDialogs.h"
 #include "SingleWindow.h"
 #include "StateFilesOnDisk.h"
 #include "FontSubstitutes.h"
-#include "TEditForm.h"
+#include "EditFormOnDemand.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
 #include "Failure.h"
@@ -59,6 +60,7 @@ void endAtFailedDisplay(QtMsgType type, const QMessageLogContext &, const QStrin
 
 int main(int argc, char **argv)
 {
+    FontconfigWarmUp fontconfig;
     // A file-size limit must make a save fail with its message, not end the
     // program with the lists unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -97,10 +99,11 @@ int main(int argc, char **argv)
         installJapaneseFontSubstitutes();
 
         StateFilesOnDisk stateFiles;
+        // On another core while the window is built.
+        stateFiles.readAhead(TMainForm::listFilePaths());
+        fontconfig.finish();
         TMainForm mainForm(stateFiles);
-        // A child window of the main window, so that the window manager keeps
-        // it above the always-on-top main window.
-        TEditForm editForm(&mainForm);
+        EditFormOnDemand editForm(mainForm);
         mainForm.setEditForm(editForm);
         // Told to end: the saves of a close, then the end, also from within
         // a box that is open, since nobody may be there to answer it.

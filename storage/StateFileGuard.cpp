@@ -45,8 +45,13 @@ private:
 QByteArray StateFileGuard::read(const QString &path)
 {
     QByteArray bytes = StateFile::read(path);
-    known.insert(path, {false, fingerprint(EntryArray()), fingerprint(bytes)});
+    noteRead(path, fingerprint(bytes));
     return bytes;
+}
+
+void StateFileGuard::noteRead(const QString &path, Fingerprint bytes)
+{
+    known.insert(path, {false, fingerprint(EntryArray()), bytes});
 }
 
 void StateFileGuard::noteLoaded(const QString &path, bool complete, const EntryArray &entries)

@@ -26,8 +26,17 @@
 // an existing backup is never overwritten, and it has the file's mode.
 class StateFileGuard {
 public:
+    struct Fingerprint {
+        qsizetype size = 0;
+        size_t hash = 0;
+        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
+    };
+    static Fingerprint fingerprint(const QByteArray &bytes);
+
     // Reads the file for loading and notes its bytes. Throws the open error.
     QByteArray read(const QString &path);
+    // The noting half, for bytes read elsewhere (another thread).
+    void noteRead(const QString &path, Fingerprint bytes);
     // After loading: whether the list took the whole file, and what it holds.
     void noteLoaded(const QString &path, bool complete, const EntryArray &entries);
 
@@ -37,18 +46,12 @@ public:
     void save(const QString &path, const EntryArray &entries, const QByteArray &bytes);
 
 private:
-    struct Fingerprint {
-        qsizetype size = 0;
-        size_t hash = 0;
-        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
-    };
     struct Known {
         bool complete = false;
         Fingerprint loaded = fingerprint(EntryArray()); // the list as loaded: empty when nothing was
         std::optional<Fingerprint> onDisk;              // the file as this run last read or wrote it
     };
 
-    static Fingerprint fingerprint(const QByteArray &bytes);
     static Fingerprint fingerprint(const EntryArray &entries);
     static void keepBackup(const QString &path, const QByteArray &bytes, mode_t mode);
 

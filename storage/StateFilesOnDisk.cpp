@@ -3,6 +3,8 @@
 
 #include "StateFile.h"
 
+#include <algorithm>
+
 namespace {
 
 // Passes the records on, and keeps the last entries handed over: what the
@@ -27,11 +29,64 @@ private:
 
 } // namespace
 
+// A list file as read, touching nothing shared: the bytes' fingerprint once
+// they were read, and the entries, or what stopped it.
+struct StateFilesOnDisk::ListFileRead {
+    QString path;
+    std::optional<StateFileGuard::Fingerprint> bytes;
+    ListFileContent content;
+    std::exception_ptr failure;
+};
+
+StateFilesOnDisk::StateFilesOnDisk() = default;
+StateFilesOnDisk::~StateFilesOnDisk() = default;
+
+void StateFilesOnDisk::readAhead(const QStringList &listFilePaths)
+{
+    readingAhead = std::async(std::launch::async, [listFilePaths] {
+        std::vector<ListFileRead> reads;
+        for (const QString &path : listFilePaths)
+            reads.push_back(readListFileAt(path));
+        return reads;
+    });
+}
+
+StateFilesOnDisk::ListFileRead StateFilesOnDisk::readListFileAt(const QString &path)
+{
+    ListFileRead read{path, std::nullopt, {}, nullptr};
+    try {
+        QByteArray bytes = StateFile::read(path);
+        read.bytes = StateFileGuard::fingerprint(bytes);
+        read.content = readListFile(std::move(bytes));
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+std::optional<StateFilesOnDisk::ListFileRead> StateFilesOnDisk::takeReadAhead(const QString &path)
+{
+    if (readingAhead.valid())
+        readAheadFiles = readingAhead.get();
+    const auto found = std::find_if(readAheadFiles.begin(), readAheadFiles.end(),
+                                    [&path](const ListFileRead &read) { return read.path == path; });
+    if (found == readAheadFiles.end())
+        return std::nullopt;
+    ListFileRead read = std::move(*found);
+    readAheadFiles.erase(found);
+    return read;
+}
+
 ListFileContent StateFilesOnDisk::loadListFile(const QString &path)
 {
-    ListFileContent content = readListFile(guard.read(path));
-    guard.noteLoaded(path, content.complete, content.entries);
-    return content;
+    std::optional<ListFileRead> ahead = takeReadAhead(path);
+    ListFileRead read = ahead ? std::move(*ahead) : readListFileAt(path);
+    if (read.bytes)
+        guard.noteRead(path, *read.bytes);
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    guard.noteLoaded(path, read.content.complete, read.content.entries);
+    return std::move(read.content);
 }
 
 void StateFilesOnDisk::saveListFile(const QString &path, const EntryArray &entries)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FakeDialogs.h"
 #include "QtDialogs.h"
+#include "EditFormOnDemand.h"
 #include "TEditForm.h"
 #include "TextInputDialog.h"
 #include "WhenModal.h"
@@ -330,7 +331,7 @@ void DialogsTest::windowsStayInFrontOfTheWindowThatOpensThem_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("ownerOnTop");
-    for (const char *window : {"editor", "input dialog", "question", "notice", "exception box"}) {
+    for (const char *window : {"editor", "editor built on demand", "input dialog", "question", "notice", "exception box"}) {
         QTest::addRow("%s, owner on top", window) << QString::fromLatin1(window) << true;
         QTest::addRow("%s, owner not on top", window) << QString::fromLatin1(window) << false;
     }
@@ -365,6 +366,16 @@ void DialogsTest::windowsStayInFrontOfTheWindowThatOpensThem()
     if (window == "editor") {
         TEditForm editForm(&owner);
         QCOMPARE(editForm.showModal(), ShortTextEditor::Discard);
+    } else if (window == "editor built on demand") {
+        EditFormOnDemand editor(owner);
+        QVERIFY(!owner.findChild<TEditForm *>());
+        QCOMPARE(editor.showModal(), ShortTextEditor::Discard);
+        // Built once, then kept as it was.
+        auto *const built = owner.findChild<TEditForm *>();
+        QVERIFY(built);
+        whenModal([](QWidget *opened) { opened->findChild<QAction *>(QStringLiteral("F1"))->trigger(); });
+        QCOMPARE(editor.showModal(), ShortTextEditor::Discard);
+        QCOMPARE(owner.findChildren<TEditForm *>(), QList<TEditForm *>{built});
     } else if (window == "input dialog") {
         QCOMPARE(real.inputText(QStringLiteral("t"), QStringLiteral("p"), "kept"), QByteArray("kept"));
     } else if (window == "question") {

@@ -75,6 +75,8 @@ private slots:
     void linkedFilesAreWrittenThroughTheirLinks();
     void readFaultLosesNothing_data();
     void readFaultLosesNothing();
+    void changeRightAfterTheReadIsKept_data();
+    void changeRightAfterTheReadIsKept();
     void fileThatCannotBeReadIsNotReplaced();
     void backupsKeepTheFileMode_data();
     void backupsKeepTheFileMode();
@@ -435,6 +437,7 @@ void SafeSavesTest::readFaultLosesNothing_data()
     QTest::addColumn<bool>("large");
     QTest::addColumn<FailingReadCalls::Fault>("fault");
     QTest::addColumn<bool>("listChanged");
+    QTest::addColumn<bool>("readAhead");
 
     using F = FailingReadCalls::Fault;
     const struct {
@@ -453,9 +456,13 @@ void SafeSavesTest::readFaultLosesNothing_data()
                 continue; // the placement is always 20 bytes
             for (const auto &f : faults)
                 for (const bool listChanged : {false, true})
-                    QTest::addRow("%s %s, %s, list %s", qPrintable(stateFiles[file]), large ? "large" : "small", f.name,
-                                  listChanged ? "changed" : "unchanged")
-                        << file << large << f.fault << listChanged;
+                    for (const bool readAhead : {false, true}) {
+                        if (readAhead && file >= 2)
+                            continue; // only list files are read ahead
+                        QTest::addRow("%s %s, %s, list %s%s", qPrintable(stateFiles[file]), large ? "large" : "small",
+                                      f.name, listChanged ? "changed" : "unchanged", readAhead ? ", read ahead" : "")
+                            << file << large << f.fault << listChanged << readAhead;
+                    }
         }
 }
 
@@ -467,6 +474,7 @@ void SafeSavesTest::readFaultLosesNothing()
     QFETCH(bool, large);
     QFETCH(FailingReadCalls::Fault, fault);
     QFETCH(bool, listChanged);
+    QFETCH(bool, readAhead);
 
     const Lists original = listsOf("", large ? file : -1);
     run(original);
@@ -476,6 +484,8 @@ void SafeSavesTest::readFaultLosesNothing()
     const bool damaged = fault == FailingReadCalls::Fault::Shrinks && file == 2;
     StateFilesOnDisk steps;
     std::optional<FailingReadCalls> failing(std::in_place, stateFiles[file], fault);
+    if (readAhead)
+        steps.readAhead(TMainForm::listFilePaths());
     TMainForm form(steps);
     failing.reset();
     // What is on disk now, after another program shrank a file, is what must not be lost.
@@ -510,6 +520,90 @@ void SafeSavesTest::readFaultLosesNothing()
     }
     if (listChanged)
         verifyStored(changed);
+}
+
+namespace {
+
+// Another program replaces a list file the moment after this run read it to
+// its end: on another thread while the window is built, or at its load.
+class ChangedRightAfterRead : public ReadCalls {
+public:
+    ChangedRightAfterRead(QString fileName, QByteArray otherBytes)
+        : fileName(std::move(fileName)), otherBytes(std::move(otherBytes))
+    {
+        ReadCalls::setCurrent(this);
+    }
+    ~ChangedRightAfterRead() override { ReadCalls::setCurrent(nullptr); }
+    Q_DISABLE_COPY_MOVE(ChangedRightAfterRead)
+
+    ssize_t read(const QString &path, int fd, char *data, size_t size) override
+    {
+        const ssize_t got = ReadCalls::read(path, fd, data, size);
+        if (got == 0 && QFileInfo(path).fileName() == fileName)
+            put(path, otherBytes);
+        return got;
+    }
+
+private:
+    const QString fileName;
+    const QByteArray otherBytes;
+};
+
+} // namespace
+
+void SafeSavesTest::changeRightAfterTheReadIsKept_data()
+{
+    QTest::addColumn<int>("file");
+    QTest::addColumn<bool>("readAhead");
+    QTest::addColumn<bool>("listChanged");
+
+    for (int file = 0; file < 2; ++file)
+        for (const bool readAhead : {false, true})
+            for (const bool listChanged : {false, true})
+                QTest::addRow("%s%s, list %s", qPrintable(stateFiles[file]), readAhead ? " read ahead" : "",
+                              listChanged ? "changed" : "unchanged")
+                    << file << readAhead << listChanged;
+}
+
+// The list shows what was read; the other program's bytes are never lost:
+// they stay while the list is unchanged, and are backed up before a save.
+void SafeSavesTest::changeRightAfterTheReadIsKept()
+{
+    QFETCH(int, file);
+    QFETCH(bool, readAhead);
+    QFETCH(bool, listChanged);
+
+    const QString name = stateFiles[file];
+    const Lists original = listsOf("", -1);
+    run(original);
+    EntryArray others;
+    others.append("another program");
+    const QByteArray otherBytes = writeListFile(others);
+    Lists thisRun = original;
+    {
+        StateFilesOnDisk steps;
+        std::optional<ChangedRightAfterRead> changing(std::in_place, name, otherBytes);
+        if (readAhead)
+            steps.readAhead(TMainForm::listFilePaths());
+        TMainForm form(steps);
+        changing.reset();
+        QCOMPARE(contents(path(name)), otherBytes);
+        QCOMPARE(texts(form, listNames[file]), original.list[file]);
+        if (listChanged) {
+            thisRun.list[file] << "this run";
+            setLists(form, thisRun);
+        }
+        form.show();
+        QVERIFY(form.close());
+    }
+
+    if (listChanged) {
+        QCOMPARE(contents(path(name + ".bak")), otherBytes);
+        verifyStored(thisRun);
+    } else {
+        QCOMPARE(contents(path(name)), otherBytes);
+        QVERIFY(!QFile::exists(path(name + ".bak")));
+    }
 }
 
 // When a file cannot be read at close either, it cannot be kept, so it is not
