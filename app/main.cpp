@@ -96,12 +96,11 @@ int main(int argc, char **argv)
         QGuiApplication::setDesktopFileName(QStringLiteral("pokerotto"));
         QApplication::setWindowIcon(applicationIcon());
         loadJapaneseButtonTexts(*app);
-        installJapaneseFontSubstitutes();
-
         StateFilesOnDisk stateFiles;
         // On another core while the window is built.
         stateFiles.readAhead(TMainForm::listFilePaths());
         fontconfig.finish();
+        installJapaneseFontSubstitutes();
         TMainForm mainForm(stateFiles);
         EditFormOnDemand editForm(mainForm);
         mainForm.setEditForm(editForm);

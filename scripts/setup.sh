@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils wmctrl imagemagick
   dbus python3-pyatspi

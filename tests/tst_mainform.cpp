@@ -25,6 +25,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <ctime>
@@ -50,6 +52,8 @@ private slots:
     void init();
     void cleanup();
     void declaresTheWindow();
+    void declaredFacesShowInTheInstalledOnes_data();
+    void declaredFacesShowInTheInstalledOnes();
     void fontsAreInPixelsAsDeclared_data();
     void fontsAreInPixelsAsDeclared();
     void listRowsKeepTheTopsOfTheirMarks();
@@ -136,6 +140,47 @@ void MainFormTest::declaresTheWindow()
     QVERIFY(QFontInfo(child<QWidget>("ListBox1")->font()).family().startsWith(QLatin1String("IPA")));
     QVERIFY(QFontInfo(child<QWidget>("ComboBox1")->font()).family().startsWith(QLatin1String("IPA")));
     QVERIFY(QFontInfo(form->font()).family().startsWith(QLatin1String("IPA")));
+}
+
+void MainFormTest::declaredFacesShowInTheInstalledOnes_data()
+{
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("bold");
+    for (const bool bold : {false, true}) {
+        QTest::addRow("ＭＳ ゴシック%s", bold ? ", bold" : "") << "ＭＳ ゴシック" << "IPAGothic" << bold;
+        QTest::addRow("ＭＳ Ｐゴシック%s", bold ? ", bold" : "") << "ＭＳ Ｐゴシック" << "IPAPGothic" << bold;
+        QTest::addRow("ＭＳ 明朝%s", bold ? ", bold" : "") << "ＭＳ 明朝" << "IPAMincho" << bold;
+    }
+}
+
+// Each declared name shows in its own installed face, at every size, and
+// keeps its name; text the face lacks still finds another.
+void MainFormTest::declaredFacesShowInTheInstalledOnes()
+{
+    QFETCH(QString, declared);
+    QFETCH(QString, installed);
+    QFETCH(bool, bold);
+    for (const int pixels : {8, 12, 13, 16, 40}) {
+        QFont font(declared);
+        font.setPixelSize(pixels);
+        font.setBold(bold);
+        QCOMPARE(font.family(), declared);
+        QCOMPARE(QFontInfo(font).family(), installed);
+        QCOMPARE(QFontInfo(font).pixelSize(), pixels);
+        // ω is in the face; ☺ is not, and must come from another, not as a box.
+        const QRawFont face = QRawFont::fromFont(font);
+        QVERIFY(face.supportsCharacter(QChar(u'ω')));
+        QVERIFY(!face.supportsCharacter(QChar(u'☺')));
+        QTextLayout layout(QStringLiteral("☺"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(runs.first().rawFont().familyName() != installed);
+        QVERIFY(runs.first().glyphIndexes().value(0) != 0);
+    }
 }
 
 void MainFormTest::fontsAreInPixelsAsDeclared_data()
