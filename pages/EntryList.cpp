@@ -169,6 +169,9 @@ void EntryList::deleteSelected()
 
 void EntryList::reorder(const std::function<Reordering(const EntryListState &)> &procedure)
 {
+    // Committed, or a Shift gesture would replace it instead of extending it;
+    // first, as the selection is then read from one list of ranges, not two.
+    view.selectionModel()->select(QModelIndex(), QItemSelectionModel::Select);
     const EntryListState before = state();
     const Reordering reordering = procedure(before);
     history.record(before, reordering);
@@ -217,8 +220,6 @@ bool EntryList::carrySelection(const EntryListState &before, const Reordering &r
         model.carryPersistentRows(reordering.order);
         model.rewriteEntries(EntryListProcedures::reordered(before, reordering).entries);
     }
-    // Committed, or a Shift gesture would replace it instead of extending it.
-    selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
     const qsizetype current = reordering.current;
     view.placeCaret(current >= 0 && current < count() ? model.index(int(current)) : QModelIndex());
     return true;
