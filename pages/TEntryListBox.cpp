@@ -394,8 +394,6 @@ void TEntryListBox::currentChanged(const QModelIndex &current, const QModelIndex
         changedByUser = true;
 }
 
-// A selection of many ranges would cost a rectangle per entry; repainting
-// the few rows in sight is cheaper.
 // Rows of one size keep their places when their text changes, and the list
 // takes that size from its last row: a change that leaves the last row alone
 // needs only the rows in sight repainted, where Qt would lay out every row of
@@ -417,6 +415,8 @@ void TEntryListBox::dataChanged(const QModelIndex &topLeft, const QModelIndex &b
         QAbstractItemView::dataChanged(topLeft.siblingAtRow(top), bottomRight.siblingAtRow(bottom), roles);
 }
 
+// A selection of many ranges would cost a rectangle per entry; repainting
+// the few rows in sight is cheaper.
 QRegion TEntryListBox::visualRegionForSelection(const QItemSelection &selection) const
 {
     return selection.isEmpty() ? QRegion() : QRegion(viewport()->rect());
