@@ -94,7 +94,10 @@ public:
     }
 
     // Every other entry, neither the first nor the last, as the program's
-    // own selection.
+    // own selection: committed, as the program leaves every selection it
+    // makes (the one a move leaves for the next Alt+Up among them). Qt holds
+    // a selection not yet committed apart, and commits it at the next
+    // change; no gesture leaves more than its own range that way.
     static void selectEveryOther(TEntryListBox &list)
     {
         QItemSelection selection;
@@ -103,6 +106,7 @@ public:
             selection.select(list.model()->index(row, 0), list.model()->index(row, 0));
         list.selectionModel()->clearSelection();
         list.selectionModel()->select(selection, QItemSelectionModel::Select);
+        list.selectionModel()->select(QModelIndex(), QItemSelectionModel::Select);
     }
 
     // Lets the window catch up, repaints included: until nothing is left to

@@ -11,6 +11,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// How many runs of selected entries the flags hold.
+size_t runCount(const std::vector<bool> &selected)
+{
+    size_t runs = 0;
+    for (size_t i = 0; i < selected.size(); ++i)
+        runs += selected[i] && (i == 0 || !selected[i - 1]);
+    return runs;
+}
+
+} // namespace
+
 EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), model(model)
 {
     // Entries replaced from outside, as a load does, leave nothing to take back.
@@ -169,6 +182,9 @@ void EntryList::deleteSelected()
 
 void EntryList::reorder(const std::function<Reordering(const EntryListState &)> &procedure)
 {
+    // Committed, or a Shift gesture would replace it instead of extending it;
+    // first, as the selection is then read from one list of ranges, not two.
+    view.selectionModel()->select(QModelIndex(), QItemSelectionModel::Select);
     const EntryListState before = state();
     const Reordering reordering = procedure(before);
     history.record(before, reordering);
@@ -198,12 +214,10 @@ bool EntryList::carrySelection(const EntryListState &before, const Reordering &r
     }
     // Each run of selected entries comes to one run, and no two of them meet:
     // whatever ranges the selection holds then hold the selection after.
-    const std::vector<std::pair<qsizetype, qsizetype>> runs = selectedRuns(before.selected);
-    for (const auto &[first, last] : runs)
-        for (qsizetype entry = first + 1; entry <= last; ++entry)
-            if (placeOf[size_t(entry)] != placeOf[size_t(first)] + (entry - first))
-                return false;
-    if (selectedRuns(reordering.selected).size() != runs.size())
+    for (size_t entry = 1; entry < size; ++entry)
+        if (before.selected[entry] && before.selected[entry - 1] && placeOf[entry] != placeOf[entry - 1] + 1)
+            return false;
+    if (runCount(reordering.selected) != runCount(before.selected))
         return false;
 
     QItemSelectionModel &selectionModel = *view.selectionModel();
@@ -217,8 +231,6 @@ bool EntryList::carrySelection(const EntryListState &before, const Reordering &r
         model.carryPersistentRows(reordering.order);
         model.rewriteEntries(EntryListProcedures::reordered(before, reordering).entries);
     }
-    // Committed, or a Shift gesture would replace it instead of extending it.
-    selectionModel.select(QModelIndex(), QItemSelectionModel::Select);
     const qsizetype current = reordering.current;
     view.placeCaret(current >= 0 && current < count() ? model.index(int(current)) : QModelIndex());
     return true;

@@ -45,10 +45,18 @@ void EntryListModel::rewriteEntries(EntryArray entries)
         setEntries(std::move(entries));
         return;
     }
+    // Only the rows whose text changed: the list lays its rows out again
+    // only for a change of its last row (TEntryListBox::dataChanged).
+    qsizetype first = 0;
+    while (first < entries.size() && entries.at(first) == m_entries.at(first))
+        ++first;
+    qsizetype last = entries.size() - 1;
+    while (last > first && entries.at(last) == m_entries.at(last))
+        --last;
     m_entries = std::move(entries);
     m_finder.forget();
-    if (!m_entries.isEmpty())
-        emit dataChanged(index(0), index(static_cast<int>(m_entries.size() - 1)), {Qt::DisplayRole});
+    if (first < m_entries.size())
+        emit dataChanged(index(int(first)), index(int(last)), {Qt::DisplayRole});
 }
 
 void EntryListModel::carryPersistentRows(const std::vector<qsizetype> &order)

@@ -21,7 +21,7 @@ public:
     // Replaces every entry in one reset.
     void setEntries(EntryArray entries);
     // Replaces every entry by as many others, keeping the rows (and with them
-    // the view's place) in one change.
+    // the view's place) in one change of the rows whose text changed.
     void rewriteEntries(EntryArray entries);
     // The rows' persistent indexes go with their entries to a new order (the
     // entry that comes to each row, by its row before); unfiltered only.

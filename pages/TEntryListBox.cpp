@@ -394,6 +394,27 @@ void TEntryListBox::currentChanged(const QModelIndex &current, const QModelIndex
         changedByUser = true;
 }
 
+// Rows of one size keep their places when their text changes, and the list
+// takes that size from its last row: a change that leaves the last row alone
+// needs only the rows in sight repainted, where Qt would lay out every row of
+// the list and then look for the changed ones on screen one by one, which a
+// long list pays for at each move.
+void TEntryListBox::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    const int lastRow = model() ? model()->rowCount(rootIndex()) - 1 : -1;
+    if (!uniformItemSizes() || viewMode() != ListMode || topLeft.parent() != rootIndex()
+        || bottomRight.row() >= lastRow) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QModelIndex firstShown = indexAt(QPoint(0, 0));
+    const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+    const int top = std::max(topLeft.row(), firstShown.isValid() ? firstShown.row() : 0);
+    const int bottom = std::min(bottomRight.row(), lastShown.isValid() ? lastShown.row() : lastRow);
+    if (top <= bottom)
+        QAbstractItemView::dataChanged(topLeft.siblingAtRow(top), bottomRight.siblingAtRow(bottom), roles);
+}
+
 // A selection of many ranges would cost a rectangle per entry; repainting
 // the few rows in sight is cheaper.
 QRegion TEntryListBox::visualRegionForSelection(const QItemSelection &selection) const

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +131,8 @@ private slots:
     void shiftExtendsTheSelectionAfterAMove();
     void moveCarriesRunsAndCaret_data();
     void moveCarriesRunsAndCaret();
+    void moveShowsWhatAFreshLayoutShows_data();
+    void moveShowsWhatAFreshLayoutShows();
     void everyChangeIsOneBatch_data();
     void everyChangeIsOneBatch();
     void shortTextPageWithoutEditorDoesNothing();
@@ -523,6 +526,71 @@ void ListPagesTest::moveCarriesRunsAndCaret()
     QCOMPARE(one->entries(), entries);
     QCOMPARE(one->selected(), selected);
     QCOMPARE(one->current(), currentAfter);
+}
+
+// What the list shows on screen after a move, its scroll bars with it, is
+// what it shows once laid out afresh: rows in sight are painted again, and a
+// new last row, which gives every row its size, lays the list out again.
+void ListPagesTest::moveShowsWhatAFreshLayoutShows_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("selectedRows");
+    QTest::addColumn<int>("shownRow");
+    QTest::addColumn<int>("wideRow"); // an entry wider than the list, -1 for none
+    QTest::newRow("up, last row stays") << "up" << 5 << QList<int>{1, 3} << 0 << -1;
+    QTest::newRow("down into the last row") << "down" << 5 << QList<int>{3} << 0 << -1;
+    QTest::newRow("wide last entry moves up") << "up" << 5 << QList<int>{4} << 0 << 4;
+    QTest::newRow("wide entry comes last") << "down" << 5 << QList<int>{3} << 0 << 3;
+    QTest::newRow("wide entry above the last row") << "down" << 5 << QList<int>{2} << 0 << 2;
+    QList<int> everyOther;
+    for (int row = 1; row < 9999; row += 2)
+        everyOther << row;
+    QTest::newRow("long list, up, in the middle") << "up" << 10000 << everyOther << 5000 << -1;
+    QTest::newRow("long list, down, at the foot") << "down" << 10000 << everyOther << 9999 << -1;
+}
+
+void ListPagesTest::moveShowsWhatAFreshLayoutShows()
+{
+    QFETCH(QString, procedure);
+    QFETCH(int, count);
+    QFETCH(QList<int>, selectedRows);
+    QFETCH(int, shownRow);
+    QFETCH(int, wideRow);
+    TEntryListBox &listBox = one->listBox;
+    listBox.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&listBox));
+    EntryArray entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(i == wideRow ? QByteArray(80, 'W') : QByteArray::number(i));
+    one->model.setEntries(entries);
+    QItemSelection selection;
+    for (int row : selectedRows)
+        selection.select(one->model.index(row), one->model.index(row));
+    listBox.selectionModel()->select(selection, QItemSelectionModel::Select);
+    listBox.scrollTo(one->model.index(shownRow));
+    QApplication::processEvents();
+    const auto shown = [&listBox] {
+        // A layout waits for a timer, its paint for the next round.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        return std::tuple(listBox.screen()->grabWindow(listBox.winId()).toImage(),
+                          listBox.horizontalScrollBar()->maximum(), listBox.verticalScrollBar()->maximum());
+    };
+    const auto before = shown();
+
+    if (procedure == "up")
+        page1->moveUp();
+    else
+        page1->moveDown();
+    const auto afterMove = shown();
+    QVERIFY(std::get<0>(afterMove) != std::get<0>(before));
+    listBox.doItemsLayout();
+    listBox.viewport()->update();
+    const auto fresh = shown();
+    QVERIFY(std::get<0>(afterMove) == std::get<0>(fresh));
+    QCOMPARE(std::get<1>(afterMove), std::get<1>(fresh));
+    QCOMPARE(std::get<2>(afterMove), std::get<2>(fresh));
 }
 
 // A list of any length changes in one batch: one model change and a bounded
