@@ -10,8 +10,8 @@
 class QWidget;
 class TEditForm;
 
-// The editor window, built the first time a text is written rather than at
-// every start, which most never need it; it then stays, as it was.
+// The editor window, built the first time a text is written, not at every
+// start: most starts never open it. Once built it stays, as it was left.
 class EditFormOnDemand : public ShortTextEditor {
 public:
     // The window will be owned by `owner`, so that the window manager keeps
