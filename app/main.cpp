@@ -60,7 +60,6 @@ void endAtFailedDisplay(QtMsgType type, const QMessageLogContext &, const QStrin
 
 int main(int argc, char **argv)
 {
-    FontconfigWarmUp fontconfig;
     // A file-size limit must make a save fail with its message, not end the
     // program with the lists unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -69,6 +68,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qUtf8Printable(*missing));
         return 1;
     }
+    // Only where there is a display to show fonts on.
+    FontconfigWarmUp fontconfig;
     if (const std::optional<QByteArray> platform = startupDisplay.platformToAskFor())
         qputenv("QT_QPA_PLATFORM", *platform);
     std::unique_ptr<Application> app;
