@@ -11,19 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// How many runs of selected entries the flags hold.
-size_t runCount(const std::vector<bool> &selected)
-{
-    size_t runs = 0;
-    for (size_t i = 0; i < selected.size(); ++i)
-        runs += selected[i] && (i == 0 || !selected[i - 1]);
-    return runs;
-}
-
-} // namespace
-
 EntryList::EntryList(TEntryListBox &view, EntryListModel &model) : view(view), model(model)
 {
     // Entries replaced from outside, as a load does, leave nothing to take back.
@@ -217,7 +204,7 @@ bool EntryList::carrySelection(const EntryListState &before, const Reordering &r
     for (size_t entry = 1; entry < size; ++entry)
         if (before.selected[entry] && before.selected[entry - 1] && placeOf[entry] != placeOf[entry - 1] + 1)
             return false;
-    if (runCount(reordering.selected) != runCount(before.selected))
+    if (selectedRunCount(reordering.selected) != selectedRunCount(before.selected))
         return false;
 
     QItemSelectionModel &selectionModel = *view.selectionModel();

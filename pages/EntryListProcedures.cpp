@@ -62,6 +62,14 @@ std::vector<std::pair<qsizetype, qsizetype>> selectedRuns(const std::vector<bool
     return runs;
 }
 
+size_t selectedRunCount(const std::vector<bool> &selected)
+{
+    size_t runs = 0;
+    for (size_t i = 0; i < selected.size(); ++i)
+        runs += selected[i] && (i == 0 || !selected[i - 1]);
+    return runs;
+}
+
 namespace EntryListProcedures {
 
 EntryListState reordered(const EntryListState &list, const Reordering &reordering)

@@ -23,6 +23,8 @@ struct Reordering {
 
 // The runs of selected entries, first and last of each, in list order.
 std::vector<std::pair<qsizetype, qsizetype>> selectedRuns(const std::vector<bool> &selected);
+// How many runs there are, without listing them.
+size_t selectedRunCount(const std::vector<bool> &selected);
 
 // The list procedures shared by the list pages. Each computes its result in
 // one pass, as the step-by-step walks over the list would leave it.
