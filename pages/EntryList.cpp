@@ -291,8 +291,6 @@ void EntryList::tellHistory()
     view.setHistorySteps(history.canUndo(), history.canRedo());
 }
 
-
-
 std::optional<QByteArray> EntryList::joinSelected() const
 {
     const EntryListState current = state();
