@@ -5,18 +5,13 @@
 
 bool runSequence(const std::vector<SequenceStep> &steps, const std::function<void(const QString &)> &report)
 {
-    bool failed = false;
     for (const SequenceStep &step : steps) {
-        if (failed && !step.runsAfterFailure)
-            continue;
         try {
             step.run();
         } catch (...) {
-            // Only the first failure is told.
-            if (!failed)
-                report(currentFailureMessage());
-            failed = true;
+            report(currentFailureMessage());
+            return false;
         }
     }
-    return !failed;
+    return true;
 }

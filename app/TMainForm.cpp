@@ -11,6 +11,9 @@
 #include "StateFiles.h"
 #include "TabStrip.h"
 #include "ui_TMainForm.h"
+#include "ui_TabSheet4.h"
+#include "ui_TabSheet5.h"
+#include "ui_TabSheet6.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +27,14 @@
 #include <QWindow>
 
 namespace {
+
+// The controls of the game, calendar and version pages, which are built when
+// first shown: a stored short-text list may not take one of their names
+// before that either.
+const QList<QByteArray> controlsBuiltWhenShown{
+    "ComboBox1", "ComboBox2", "ComboBox3", "AnsEdit",    "Button1", "Button3", "Button2", "ListBox4",
+    "GroupBox1", "MonthList", "Label2",    "YearUpDown", "Edit1",   "CCalendar1", "Image1",  "Label1",
+};
 
 QPushButton *defaultButtonOf(QWidget *page)
 {
@@ -56,8 +67,6 @@ TMainForm::TMainForm(StateFiles &stateFiles, QWidget *parent)
     , page2(*ui->ListBox2, *list2, clipboard)
     , page3(*ui->ListBox3, *list3, *ui->Memo1, clipboard)
     , listBox3Store(*ui->ListBox3, *list3)
-    , game({ui->ComboBox1, ui->ComboBox2, ui->ComboBox3}, *ui->AnsEdit, *ui->ListBox4)
-    , calendar(*ui->MonthList, *ui->YearUpDown, *ui->CCalendar1)
     , outerFrame(*this, minimumWindowSize)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -71,6 +80,9 @@ TMainForm::TMainForm(StateFiles &stateFiles, QWidget *parent)
     // ListBox3's click handler.
     connectHandlers();
     lendListKeysToTabs();
+    ui->TabSheet4->setBuilder([this] { buildTabSheet4(); });
+    ui->TabSheet5->setBuilder([this] { buildTabSheet5(); });
+    ui->TabSheet6->setBuilder([this] { buildTabSheet6(); });
 
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
         lendListKeysToTabs();
@@ -140,14 +152,40 @@ void TMainForm::connectHandlers()
     connect(ui->ListBox3, &TEntryListBox::filterTextChanged, this,
             [this] { runHandler([this] { page3.showFilteredSelection(); }); });
 
-    onClick(ui->Button2, &TMainForm::Button2Click);
-    onClick(ui->Button1, &TMainForm::Button1Click);
-    onClick(ui->Button3, &TMainForm::Button3Click);
+}
 
-    connect(ui->MonthList, &QComboBox::activated, this, [this] { runHandler([this] { MonthListChange(); }); });
+void TMainForm::buildTabSheet4()
+{
+    gameUi = std::make_unique<Ui::TabSheet4>();
+    setUpDeclaredLayout(*gameUi, *ui->TabSheet4);
+    game.emplace(std::array{gameUi->ComboBox1, gameUi->ComboBox2, gameUi->ComboBox3}, *gameUi->AnsEdit,
+                 *gameUi->ListBox4);
+    // As the window's show would have set them.
+    game->presetSelectors();
+    onClick(gameUi->Button2, &TMainForm::Button2Click);
+    onClick(gameUi->Button1, &TMainForm::Button1Click);
+    onClick(gameUi->Button3, &TMainForm::Button3Click);
+    runHandler([this] { FormResize(); });
+}
+
+void TMainForm::buildTabSheet5()
+{
+    calendarUi = std::make_unique<Ui::TabSheet5>();
+    setUpDeclaredLayout(*calendarUi, *ui->TabSheet5);
+    calendar.emplace(*calendarUi->MonthList, *calendarUi->YearUpDown, *calendarUi->CCalendar1);
+    // Selectors left blank beside a grid that shows today would be wrong.
+    runHandler([this] { calendar->setSelectorsFromGrid(); });
+    connect(calendarUi->MonthList, &QComboBox::activated, this, [this] { runHandler([this] { MonthListChange(); }); });
     // The spin box's own text signal: it also tells its steps, which the year
     // field's line edit does not.
-    connect(ui->YearUpDown, &QSpinBox::textChanged, this, [this] { runHandler([this] { Edit1Change(); }); });
+    connect(calendarUi->YearUpDown, &QSpinBox::textChanged, this, [this] { runHandler([this] { Edit1Change(); }); });
+    runHandler([this] { FormResize(); });
+}
+
+void TMainForm::buildTabSheet6()
+{
+    versionUi = std::make_unique<Ui::TabSheet6>();
+    setUpDeclaredLayout(*versionUi, *ui->TabSheet6);
 }
 
 void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
@@ -245,15 +283,15 @@ std::vector<SequenceStep> TMainForm::creationSequence()
         {QStringLiteral("list3.dat"),
          [this] {
              const std::unique_ptr<TextStoreSink> sink = listBox3Store.sink();
-             stateFiles.loadTextStore(statePath(QStringLiteral("list3.dat")), listBox3Store.names(), *sink);
+             StoreNames names = listBox3Store.names();
+             names.componentNames += controlsBuiltWhenShown;
+             stateFiles.loadTextStore(statePath(QStringLiteral("list3.dat")), names, *sink);
          }},
         {QStringLiteral("kimarune.ini"),
          [this] {
              if (const std::optional<Placement> placement = stateFiles.loadPlacement(statePath(QStringLiteral("kimarune.ini"))))
                  applyPlacement(*placement);
          }},
-        // Selectors left blank beside a grid that shows today would be wrong.
-        {QStringLiteral("calendar"), [this] { calendar.setSelectorsFromGrid(); }, true},
     };
 }
 
@@ -291,7 +329,8 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    game.presetSelectors();
+    if (game)
+        game->presetSelectors();
 }
 
 void TMainForm::FormClose(QCloseEvent *event)
@@ -408,11 +447,15 @@ void TMainForm::FormResize()
     }
     layout.memo1 = ui->Memo1->geometry();
     layout.page4 = pageSize;
-    layout.listBox4 = ui->ListBox4->geometry();
     layout.page5 = pageSize;
-    layout.groupBox1 = ui->GroupBox1->geometry();
-    layout.monthList = ui->MonthList->geometry();
-    layout.calendar = ui->CCalendar1->geometry();
+    // A page not built yet is laid out when it is built.
+    if (gameUi)
+        layout.listBox4 = gameUi->ListBox4->geometry();
+    if (calendarUi) {
+        layout.groupBox1 = calendarUi->GroupBox1->geometry();
+        layout.monthList = calendarUi->MonthList->geometry();
+        layout.calendar = calendarUi->CCalendar1->geometry();
+    }
 
     applyLayoutRules(layout);
 
@@ -422,9 +465,12 @@ void TMainForm::FormResize()
         lists[page]->setGeometry(layout.listPages[page].list);
     }
     ui->Memo1->setGeometry(layout.memo1);
-    ui->ListBox4->setGeometry(layout.listBox4);
-    ui->GroupBox1->setGeometry(layout.groupBox1);
-    ui->CCalendar1->setGeometry(layout.calendar);
+    if (gameUi)
+        gameUi->ListBox4->setGeometry(layout.listBox4);
+    if (calendarUi) {
+        calendarUi->GroupBox1->setGeometry(layout.groupBox1);
+        calendarUi->CCalendar1->setGeometry(layout.calendar);
+    }
 
     ui->PageControl1->repaint();
 }

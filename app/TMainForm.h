@@ -20,6 +20,9 @@
 
 namespace Ui {
 class TMainForm;
+class TabSheet4;
+class TabSheet5;
+class TabSheet6;
 }
 class EntryListModel;
 class QPushButton;
@@ -112,13 +115,13 @@ private:
     void FilterList3Accept() { page3.copyFound(); }
     void ShowSelectedTexts() { page3.showSelectedTexts(); }
 
-    void TabSheet4Show() { game.seedFromClock(); }
-    void Button2Click() { game.newGame(); }
-    void Button1Click() { game.guess(); }
-    void Button3Click() { game.giveUp(); }
+    void TabSheet4Show() { game->seedFromClock(); }
+    void Button2Click() { game->newGame(); }
+    void Button1Click() { game->guess(); }
+    void Button3Click() { game->giveUp(); }
 
-    void MonthListChange() { calendar.monthChanged(); }
-    void Edit1Change() { calendar.yearChanged(); }
+    void MonthListChange() { calendar->monthChanged(); }
+    void Edit1Change() { calendar->yearChanged(); }
 
     // What a list offers beyond its page's buttons: the keys people expect
     // of a list and a right-click menu that shows them, each running a handler.
@@ -138,6 +141,10 @@ private:
     };
 
     void connectHandlers();
+    // The game, calendar and version pages are built when first shown.
+    void buildTabSheet4();
+    void buildTabSheet5();
+    void buildTabSheet6();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
     void connectList(TEntryListBox *list, const ListHandlers &handlers);
     // The page's ▲ and ▼ are greyed while its list is filtered.
@@ -165,8 +172,11 @@ private:
     EmoticonPage page2;
     ShortTextPage page3;
     ListBox3Store listBox3Store;
-    GamePage game;
-    CalendarPage calendar;
+    std::unique_ptr<Ui::TabSheet4> gameUi;
+    std::optional<GamePage> game;
+    std::unique_ptr<Ui::TabSheet5> calendarUi;
+    std::optional<CalendarPage> calendar;
+    std::unique_ptr<Ui::TabSheet6> versionUi;
     QString BaseDir;
     OuterFrame outerFrame;
     // Left and top as read from the placement file.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,16 @@ private:
 const QStringList allLoads{"load list1.dat", "load list2.dat", "load list3.dat", "load kimarune.ini"};
 const QStringList allSaves{"save list1.dat", "save list2.dat", "save list3.dat", "save kimarune.ini"};
 
+// The calendar page, built when it is first shown, sets its selectors from
+// the grid: today's month and year, never blank.
+void calendarShowsToday(TMainForm &form)
+{
+    QVERIFY(!form.findChild<QComboBox *>("MonthList"));
+    form.findChild<QTabWidget *>("PageControl1")->setCurrentIndex(4);
+    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
+    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), QDate::currentDate().year());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DisplayChoice)
@@ -107,11 +118,9 @@ void LifeCycleTest::sequenceStopsAtFirstFailure_data()
     QTest::addColumn<QString>("ran");
     QTest::addColumn<bool>("completed");
     QTest::newRow("none fails") << -1 << "abcd" << true;
-    QTest::newRow("first fails") << 0 << "ad" << false;
-    QTest::newRow("middle fails") << 1 << "abd" << false;
-    QTest::newRow("last fails") << 2 << "abcd" << false;
-    // d runs after a failure, as the calendar's step does, and may fail itself.
-    QTest::newRow("d fails") << 3 << "abcd" << false;
+    QTest::newRow("first fails") << 0 << "a" << false;
+    QTest::newRow("middle fails") << 1 << "ab" << false;
+    QTest::newRow("last fails") << 3 << "abcd" << false;
 }
 
 void LifeCycleTest::sequenceStopsAtFirstFailure()
@@ -129,8 +138,7 @@ void LifeCycleTest::sequenceStopsAtFirstFailure()
                              trace += name;
                              if (i == failing)
                                  throw AppError(AppError::Kind::Other, QStringLiteral("step %1").arg(name));
-                         },
-                         i == 3});
+                         }});
     }
     QStringList reports;
     QCOMPARE(runSequence(steps, [&](const QString &message) { reports << message; }), completed);
@@ -147,9 +155,7 @@ void LifeCycleTest::creationRunsInOrderWithPaths()
     QCOMPARE(steps.calls, allLoads);
     QCOMPARE(form.baseDir(), QDir::currentPath());
     QVERIFY(dialogs.exceptions.isEmpty());
-    // The last step set the calendar selectors from the grid: today.
-    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
-    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), QDate::currentDate().year());
+    calendarShowsToday(form);
 }
 
 void LifeCycleTest::failedCreationStepSkipsTheRest_data()
@@ -175,10 +181,8 @@ void LifeCycleTest::failedCreationStepSkipsTheRest()
     QCOMPARE(steps.calls, ran);
     QCOMPARE(dialogs.exceptions.size(), 1);
     QVERIFY(dialogs.exceptions.first().contains(QDir::currentPath()));
-    // The calendar's step reads no file and still runs: the selectors show
-    // the month that the grid shows.
-    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
-    QCOMPARE(form.findChild<QSpinBox *>("YearUpDown")->value(), QDate::currentDate().year());
+    // The calendar reads no file: a failed start leaves it as any other.
+    calendarShowsToday(form);
 }
 
 void LifeCycleTest::failedCloseKeepsWindowOpenAndRetriesFromFirstStep()

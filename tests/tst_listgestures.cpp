@@ -394,6 +394,10 @@ void ListGesturesTest::rightClickMenuShowsTheActionsAndTheirKeys()
 
 void ListGesturesTest::controlsWithoutCaptionHaveAccessibleNames()
 {
+    // The game and calendar pages build their controls when first shown.
+    auto *pages = form->findChild<QTabWidget *>("PageControl1");
+    pages->setCurrentIndex(3);
+    pages->setCurrentIndex(4);
     QStringList names;
     for (const char *control : {"ListBox1", "ListBox2", "ListBox3", "Memo1", "ComboBox1", "ComboBox2", "ComboBox3",
                                 "ListBox4", "MonthList", "YearUpDown", "CCalendar1"}) {

@@ -89,6 +89,13 @@ private:
         return widget;
     }
     QTabWidget *pages() const { return child<QTabWidget>("PageControl1"); }
+    // The game, calendar and version pages build their controls when first shown.
+    void showEveryPage() const
+    {
+        for (int page = 0; page < pages()->count(); ++page)
+            pages()->setCurrentIndex(page);
+        pages()->setCurrentIndex(0);
+    }
     QStringList rows(const char *list) const
     {
         QStringList texts;
@@ -132,6 +139,10 @@ void MainFormTest::declaresTheWindow()
     QCOMPARE(pages()->currentIndex(), 0);
     QCOMPARE(pages()->count(), 6);
     QVERIFY(!child<QWidget>("DummyEdit")->isVisible());
+    // Not built before their pages are first shown.
+    for (const char *control : {"ComboBox1", "MonthList", "Label1"})
+        QVERIFY2(!form->findChild<QWidget *>(QLatin1String(control)), control);
+    showEveryPage();
     QVERIFY(!child<QWidget>("AnsEdit")->isVisible());
     // The year field is the spin box's own line edit.
     QCOMPARE(child<QLineEdit>("Edit1")->maxLength(), 4);
@@ -208,6 +219,7 @@ void MainFormTest::fontsAreInPixelsAsDeclared()
     QFETCH(int, pixels);
     QFETCH(QString, face);
     QFETCH(bool, bold);
+    showEveryPage();
     const QWidget *widget = control == "MainForm" ? form.get() : form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(widget->font().pixelSize(), pixels);
@@ -369,20 +381,27 @@ void MainFormTest::ctrlTabTurnsThePagesFromAnyControl()
 void MainFormTest::resizeFitsEveryPage_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("large") << QSize(900, 700);
-    QTest::newRow("wide and low") << QSize(800, 300);
+    QTest::addColumn<bool>("builtBefore");
+    QTest::newRow("large") << QSize(900, 700) << true;
+    QTest::newRow("wide and low") << QSize(800, 300) << true;
+    QTest::newRow("large, pages built after") << QSize(900, 700) << false;
 }
 
 void MainFormTest::resizeFitsEveryPage()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, builtBefore);
+    if (builtBefore)
+        showEveryPage();
     form->resize(size);
     // Pages not on show are laid out for the new size too, before they show.
     QTRY_COMPARE(form->size(), size);
     const QSize computed = static_cast<TPageControl *>(pages())->pageSizeFor(size);
     QCOMPARE(child<QWidget>("ListBox3")->height(), (computed.height() - 16) / 2);
-    QCOMPARE(child<QWidget>("GroupBox1")->size(), computed - QSize(32, 16));
-    QCOMPARE(child<QWidget>("ListBox4")->geometry().bottom() + 1, computed.height() - 8);
+    if (builtBefore) {
+        QCOMPARE(child<QWidget>("GroupBox1")->size(), computed - QSize(32, 16));
+        QCOMPARE(child<QWidget>("ListBox4")->geometry().bottom() + 1, computed.height() - 8);
+    }
     for (int index = 0; index < 6; ++index) {
         pages()->setCurrentIndex(index);
         QTRY_COMPARE(pages()->currentWidget()->size().width() > 500, true);
@@ -533,6 +552,7 @@ void MainFormTest::historyLinesStayReadableToTheirEnd()
 
 void MainFormTest::gameSelectorsArePresetOnShow()
 {
+    pages()->setCurrentIndex(3);
     QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("☆"));
     QCOMPARE(child<QComboBox>("ComboBox2")->currentText(), QStringLiteral("○"));
     QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("◎"));
@@ -562,16 +582,16 @@ void MainFormTest::showingTheGameTwiceInASecondDealsTheSameAnswer()
 
 void MainFormTest::calendarSelectorsShowTheGridsMonthAndYear()
 {
+    pages()->setCurrentIndex(4);
     auto *monthList = child<QComboBox>("MonthList");
     auto *year = child<QLineEdit>("Edit1");
     auto *grid = child<TCCalendar>("CCalendar1");
-    // The missing list files end the reading; the calendar's step, which
-    // reads no file, runs all the same.
+    // The missing list files ended the start-up steps; the calendar, which
+    // reads no file, shows today all the same.
     const QDate today = QDate::currentDate();
     QCOMPARE(monthList->currentIndex(), today.month() - 1);
     QCOMPARE(year->text(), QString::number(today.year()));
     QCOMPARE(grid->startOfWeek(), 7);
-    pages()->setCurrentIndex(4);
 
     // The 31st of a month, then the user picks February: the grid follows
     // with the month's last day and no box.

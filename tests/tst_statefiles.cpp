@@ -8,10 +8,7 @@
 #include "TextStore.h"
 #include "TMainForm.h"
 
-#include <QComboBox>
-#include <QDate>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -37,6 +34,7 @@ private slots:
     void listsSkippedAfterAFailedFirstStepAreNotLost();
     void damagedStoreIsNotLost();
     void storeIsAppliedToTheList();
+    void storeMayNotTakeTheNameOfAControlNotBuiltYet();
     void storeWithoutClickHandlerLeavesThePreview();
     void unwritablePlacementLeavesTheWindowAlone();
     void maximizedWindowIsStoredWithItsNormalBounds();
@@ -111,9 +109,6 @@ void StateFilesTest::listsSurviveARestart()
     QCOMPARE(texts(form, "ListBox1"), (QList<QByteArray>{"(^_^)", "\x81\x99"}));
     QCOMPARE(texts(form, "ListBox2"), QList<QByteArray>{"b"});
     QCOMPARE(texts(form, "ListBox3"), (QList<QByteArray>{"A", "A\r\nB"}));
-    // The sequence ran to its last step: the calendar's selectors show today.
-    QCOMPARE(form.findChild<QComboBox *>("MonthList")->currentIndex(), QDate::currentDate().month() - 1);
-    QCOMPARE(form.findChild<QLineEdit *>("Edit1")->text(), QString::number(QDate::currentDate().year()));
 }
 
 void StateFilesTest::directoryInPlaceOfAListFileKeepsTheWindowOpen()
@@ -257,6 +252,39 @@ void StateFilesTest::storeIsAppliedToTheList()
     list->setGeometry(10, 12, 100, 50);
     QVERIFY(form.close());
     QCOMPARE(contents(path("list3.dat")), writeTextStore(content, entries));
+}
+
+// The game, calendar and version pages build their controls when first
+// shown; a stored list may not take one of their names before that either.
+void StateFilesTest::storeMayNotTakeTheNameOfAControlNotBuiltYet()
+{
+    writeAllFiles();
+    QStringList names;
+    {
+        StateFilesOnDisk steps;
+        TMainForm shown(steps);
+        auto *pages = shown.findChild<QTabWidget *>("PageControl1");
+        for (int page = 3; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            for (const QWidget *control : pages->widget(page)->findChildren<QWidget *>())
+                if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+                    names << control->objectName();
+        }
+    }
+    QVERIFY(names.contains(QStringLiteral("Edit1")));
+    const QByteArray store = writeTextStore({}, {});
+    const QByteArray ownName("\x08ListBox3");
+    QVERIFY(store.contains(ownName));
+    for (const QString &name : std::as_const(names)) {
+        put(path("list3.dat"), QByteArray(store).replace(ownName, char(name.size()) + name.toLatin1()));
+        dialogs->exceptions.clear();
+        StateFilesOnDisk steps;
+        TMainForm form(steps);
+        QVERIFY2(form.findChild<QListView *>("ListBox3"), qPrintable(name));
+        QCOMPARE(dialogs->exceptions.size(), 1);
+        QVERIFY2(dialogs->exceptions.first().contains(QStringLiteral("ｺﾝﾎﾟｰﾈﾝﾄ名 %1 はすでに使われています").arg(name)),
+                 qPrintable(dialogs->exceptions.first()));
+    }
 }
 
 void StateFilesTest::storeWithoutClickHandlerLeavesThePreview()
