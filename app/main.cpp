@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -30,11 +31,20 @@ void loadJapaneseButtonTexts(Application &app)
         app.installTranslator(translator);
 }
 
+// Read as the PNG it is: left to find the format itself, Qt would first load
+// every image plugin installed to ask whether one reads it better.
+QPixmap png(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pokerotto.png"));
-    icon.addFile(QStringLiteral(":/pokerotto-16.png"));
+    icon.addPixmap(png(QStringLiteral(":/pokerotto.png")));
+    icon.addPixmap(png(QStringLiteral(":/pokerotto-16.png")));
     return icon;
 }
 
