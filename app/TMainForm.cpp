@@ -350,10 +350,12 @@ bool TMainForm::saveAtSessionEnd(const std::function<void(const QString &)> &rep
                        });
 }
 
-QStringList TMainForm::listFilePaths()
+TMainForm::FilesToRead TMainForm::filesToRead()
 {
     const QString baseDir = baseDirFor(QDir::currentPath());
-    return {stateFilePath(baseDir, QStringLiteral("list1.dat")), stateFilePath(baseDir, QStringLiteral("list2.dat"))};
+    return {{stateFilePath(baseDir, QStringLiteral("list1.dat")), stateFilePath(baseDir, QStringLiteral("list2.dat"))},
+            stateFilePath(baseDir, QStringLiteral("list3.dat")),
+            QByteArrayLiteral("ListBox3")};
 }
 
 void TMainForm::captureBaseDir()

@@ -39,9 +39,15 @@ public:
     ~TMainForm() override;
 
     const QString &baseDir() const { return BaseDir; }
-    // The list files the creation sequence will load, where it will look
-    // for them: what can be read ahead while the window is built.
-    static QStringList listFilePaths();
+    // The files the creation sequence will load, where it will look for
+    // them, and the name the short-text list has when its store is read:
+    // what can be read ahead while the window is built.
+    struct FilesToRead {
+        QStringList listFiles;
+        QString textStore;
+        QByteArray textStoreList;
+    };
+    static FilesToRead filesToRead();
 
     // Another start in the same folder: the window comes up as it was before
     // it was minimized, in front and with the focus, as far as the window

@@ -109,7 +109,8 @@ int main(int argc, char **argv)
         loadJapaneseButtonTexts(*app);
         StateFilesOnDisk stateFiles;
         // On another core while the window is built.
-        stateFiles.readAhead(TMainForm::listFilePaths());
+        const TMainForm::FilesToRead files = TMainForm::filesToRead();
+        stateFiles.readAhead(files.listFiles, files.textStore, files.textStoreList);
         fontconfig.finish();
         installJapaneseFontSubstitutes();
         TMainForm mainForm(stateFiles);

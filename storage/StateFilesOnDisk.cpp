@@ -4,6 +4,8 @@
 #include "StateFile.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -27,6 +29,29 @@ private:
     TextStoreSink &sink;
 };
 
+// Keeps the records in the order the reader hands them over, to be handed
+// on later, on another thread.
+class RecordedStore : public TextStoreSink {
+public:
+    void setName(const QByteArray &name) override
+    {
+        renames = true;
+        records.emplace_back([name](TextStoreSink &sink) { sink.setName(name); });
+    }
+    void setProperty(StoreProperty property, const StoreValue &value) override
+    {
+        records.emplace_back([property, value](TextStoreSink &sink) { sink.setProperty(property, value); });
+    }
+    void setEntries(EntryArray entries) override
+    {
+        records.emplace_back(
+            [entries = std::move(entries)](TextStoreSink &sink) mutable { sink.setEntries(std::move(entries)); });
+    }
+
+    std::vector<std::function<void(TextStoreSink &)>> records;
+    bool renames = false;
+};
+
 } // namespace
 
 // A list file as read, touching nothing shared: the bytes' fingerprint once
@@ -38,17 +63,65 @@ struct StateFilesOnDisk::ListFileRead {
     std::exception_ptr failure;
 };
 
+// The short-text store as read for a list of the name given: its bytes'
+// fingerprint, the records, and what stopped the reading of the file or of
+// the records.
+struct StateFilesOnDisk::TextStoreRead {
+    QString path;
+    QByteArray listName;
+    std::optional<StateFileGuard::Fingerprint> bytes;
+    std::exception_ptr readFailure;
+    RecordedStore store;
+    std::exception_ptr failure;
+};
+
+struct StateFilesOnDisk::ReadAhead {
+    std::vector<ListFileRead> listFiles;
+    std::optional<TextStoreRead> textStore;
+};
+
 StateFilesOnDisk::StateFilesOnDisk() = default;
 StateFilesOnDisk::~StateFilesOnDisk() = default;
 
-void StateFilesOnDisk::readAhead(const QStringList &listFilePaths)
+void StateFilesOnDisk::readAhead(const QStringList &listFilePaths, const QString &textStorePath,
+                                 const QByteArray &storeListName)
 {
-    readingAhead = std::async(std::launch::async, [listFilePaths] {
-        std::vector<ListFileRead> reads;
+    readingAhead = std::async(std::launch::async, [listFilePaths, textStorePath, storeListName] {
+        auto reads = std::make_unique<ReadAhead>();
         for (const QString &path : listFilePaths)
-            reads.push_back(readListFileAt(path));
+            reads->listFiles.push_back(readListFileAt(path));
+        reads->textStore = readTextStoreAt(textStorePath, storeListName);
         return reads;
     });
+}
+
+StateFilesOnDisk::TextStoreRead StateFilesOnDisk::readTextStoreAt(const QString &path, const QByteArray &listName)
+{
+    TextStoreRead read{path, listName, std::nullopt, nullptr, {}, nullptr};
+    QByteArray bytes;
+    try {
+        bytes = StateFile::read(path);
+        read.bytes = StateFileGuard::fingerprint(bytes);
+    } catch (...) {
+        read.readFailure = std::current_exception();
+        return read;
+    }
+    // The list's own name is all a store that keeps it needs.
+    StoreNames names;
+    names.ownName = listName;
+    try {
+        readTextStore(bytes, names, read.store);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+StateFilesOnDisk::ReadAhead &StateFilesOnDisk::readAheadFiles()
+{
+    if (!readAheadDone)
+        readAheadDone = readingAhead.valid() ? readingAhead.get() : std::make_unique<ReadAhead>();
+    return *readAheadDone;
 }
 
 StateFilesOnDisk::ListFileRead StateFilesOnDisk::readListFileAt(const QString &path)
@@ -66,14 +139,23 @@ StateFilesOnDisk::ListFileRead StateFilesOnDisk::readListFileAt(const QString &p
 
 std::optional<StateFilesOnDisk::ListFileRead> StateFilesOnDisk::takeReadAhead(const QString &path)
 {
-    if (readingAhead.valid())
-        readAheadFiles = readingAhead.get();
-    const auto found = std::find_if(readAheadFiles.begin(), readAheadFiles.end(),
-                                    [&path](const ListFileRead &read) { return read.path == path; });
-    if (found == readAheadFiles.end())
+    std::vector<ListFileRead> &files = readAheadFiles().listFiles;
+    const auto found =
+        std::find_if(files.begin(), files.end(), [&path](const ListFileRead &read) { return read.path == path; });
+    if (found == files.end())
         return std::nullopt;
     ListFileRead read = std::move(*found);
-    readAheadFiles.erase(found);
+    files.erase(found);
+    return read;
+}
+
+std::optional<StateFilesOnDisk::TextStoreRead> StateFilesOnDisk::takeTextStoreReadAhead(const QString &path,
+                                                                                         const QByteArray &listName)
+{
+    std::optional<TextStoreRead> &store = readAheadFiles().textStore;
+    std::optional<TextStoreRead> read = std::exchange(store, std::nullopt);
+    if (!read || read->path != path || read->listName != listName || read->store.renames)
+        return std::nullopt;
     return read;
 }
 
@@ -96,10 +178,27 @@ void StateFilesOnDisk::saveListFile(const QString &path, const EntryArray &entri
 
 void StateFilesOnDisk::loadTextStore(const QString &path, const StoreNames &names, TextStoreSink &sink)
 {
-    const QByteArray bytes = guard.read(path);
+    std::optional<TextStoreRead> ahead = takeTextStoreReadAhead(path, names.ownName);
+    QByteArray bytes;
+    if (ahead) {
+        if (ahead->bytes)
+            guard.noteRead(path, *ahead->bytes);
+        if (ahead->readFailure)
+            std::rethrow_exception(ahead->readFailure);
+    } else {
+        bytes = guard.read(path);
+    }
     EntriesWitness witness(sink);
     try {
-        readTextStore(bytes, names, witness);
+        if (ahead) {
+            // The records reach the list as the reader would have handed them over.
+            for (const auto &record : ahead->store.records)
+                record(witness);
+            if (ahead->failure)
+                std::rethrow_exception(ahead->failure);
+        } else {
+            readTextStore(bytes, names, witness);
+        }
     } catch (...) {
         guard.noteLoaded(path, false, witness.entries);
         throw;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "EntryListModel.h"
+#include "StateFilesOnDisk.h"
 #include "TMainForm.h"
 
 #include <QFile>
@@ -46,6 +47,13 @@ inline void setTexts(TMainForm &form, const char *name, const QList<QByteArray> 
     for (const QByteArray &text : texts)
         entries.append(text);
     listModel(form, name)->setEntries(std::move(entries));
+}
+
+// As the program does before it builds its window.
+inline void startReadingAhead(StateFilesOnDisk &steps)
+{
+    const TMainForm::FilesToRead files = TMainForm::filesToRead();
+    steps.readAhead(files.listFiles, files.textStore, files.textStoreList);
 }
 
 // A file-size limit for this process, so that writes come up short.

@@ -457,8 +457,8 @@ void SafeSavesTest::readFaultLosesNothing_data()
             for (const auto &f : faults)
                 for (const bool listChanged : {false, true})
                     for (const bool readAhead : {false, true}) {
-                        if (readAhead && file >= 2)
-                            continue; // only list files are read ahead
+                        if (readAhead && file == 3)
+                            continue; // the placement is not read ahead
                         QTest::addRow("%s %s, %s, list %s%s", qPrintable(stateFiles[file]), large ? "large" : "small",
                                       f.name, listChanged ? "changed" : "unchanged", readAhead ? ", read ahead" : "")
                             << file << large << f.fault << listChanged << readAhead;
@@ -485,7 +485,7 @@ void SafeSavesTest::readFaultLosesNothing()
     StateFilesOnDisk steps;
     std::optional<FailingReadCalls> failing(std::in_place, stateFiles[file], fault);
     if (readAhead)
-        steps.readAhead(TMainForm::listFilePaths());
+        startReadingAhead(steps);
     TMainForm form(steps);
     failing.reset();
     // What is on disk now, after another program shrank a file, is what must not be lost.
@@ -557,7 +557,7 @@ void SafeSavesTest::changeRightAfterTheReadIsKept_data()
     QTest::addColumn<bool>("readAhead");
     QTest::addColumn<bool>("listChanged");
 
-    for (int file = 0; file < 2; ++file)
+    for (int file = 0; file < 3; ++file)
         for (const bool readAhead : {false, true})
             for (const bool listChanged : {false, true})
                 QTest::addRow("%s%s, list %s", qPrintable(stateFiles[file]), readAhead ? " read ahead" : "",
@@ -578,13 +578,13 @@ void SafeSavesTest::changeRightAfterTheReadIsKept()
     run(original);
     EntryArray others;
     others.append("another program");
-    const QByteArray otherBytes = writeListFile(others);
+    const QByteArray otherBytes = file == 2 ? writeTextStore({}, others) : writeListFile(others);
     Lists thisRun = original;
     {
         StateFilesOnDisk steps;
         std::optional<ChangedRightAfterRead> changing(std::in_place, name, otherBytes);
         if (readAhead)
-            steps.readAhead(TMainForm::listFilePaths());
+            startReadingAhead(steps);
         TMainForm form(steps);
         changing.reset();
         QCOMPARE(contents(path(name)), otherBytes);

@@ -275,16 +275,20 @@ void StateFilesTest::storeMayNotTakeTheNameOfAControlNotBuiltYet()
     const QByteArray store = writeTextStore({}, {});
     const QByteArray ownName("\x08ListBox3");
     QVERIFY(store.contains(ownName));
-    for (const QString &name : std::as_const(names)) {
-        put(path("list3.dat"), QByteArray(store).replace(ownName, char(name.size()) + name.toLatin1()));
-        dialogs->exceptions.clear();
-        StateFilesOnDisk steps;
-        TMainForm form(steps);
-        QVERIFY2(form.findChild<QListView *>("ListBox3"), qPrintable(name));
-        QCOMPARE(dialogs->exceptions.size(), 1);
-        QVERIFY2(dialogs->exceptions.first().contains(QStringLiteral("ｺﾝﾎﾟｰﾈﾝﾄ名 %1 はすでに使われています").arg(name)),
-                 qPrintable(dialogs->exceptions.first()));
-    }
+    for (const QString &name : std::as_const(names))
+        for (const bool readAhead : {false, true}) {
+            put(path("list3.dat"), QByteArray(store).replace(ownName, char(name.size()) + name.toLatin1()));
+            dialogs->exceptions.clear();
+            StateFilesOnDisk steps;
+            if (readAhead)
+                startReadingAhead(steps);
+            TMainForm form(steps);
+            QVERIFY2(form.findChild<QListView *>("ListBox3"), qPrintable(name));
+            QCOMPARE(dialogs->exceptions.size(), 1);
+            QVERIFY2(
+                dialogs->exceptions.first().contains(QStringLiteral("ｺﾝﾎﾟｰﾈﾝﾄ名 %1 はすでに使われています").arg(name)),
+                qPrintable(dialogs->exceptions.first()));
+        }
 }
 
 void StateFilesTest::storeWithoutClickHandlerLeavesThePreview()
