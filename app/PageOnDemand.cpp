@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PageOnDemand.h"
 
-PageOnDemand::PageOnDemand(QWidget *parent)
-    : QWidget(parent)
-{
-}
+PageOnDemand::PageOnDemand(QWidget *parent) : QWidget(parent) {}
 
 void PageOnDemand::setBuilder(std::function<void()> pageBuilder)
 {

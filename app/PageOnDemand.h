@@ -14,12 +14,12 @@ public:
 
     // Runs once, before the page is first shown.
     void setBuilder(std::function<void()> builder);
-    bool isBuilt() const { return built; }
-    void build();
 
     void setVisible(bool visible) override;
 
 private:
+    void build();
+
     std::function<void()> builder;
     bool built = false;
 };

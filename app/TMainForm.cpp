@@ -32,8 +32,9 @@ namespace {
 // first shown: a stored short-text list may not take one of their names
 // before that either.
 const QList<QByteArray> controlsBuiltWhenShown{
-    "ComboBox1", "ComboBox2", "ComboBox3", "AnsEdit",    "Button1", "Button3", "Button2", "ListBox4",
-    "GroupBox1", "MonthList", "Label2",    "YearUpDown", "Edit1",   "CCalendar1", "Image1",  "Label1",
+    "ComboBox1", "ComboBox2", "ComboBox3", "AnsEdit", "Button1", "Button3", "Button2", "ListBox4",
+    "GroupBox1", "MonthList", "Label2", "YearUpDown", "Edit1", "CCalendar1",
+    "Image1", "Label1",
 };
 
 QPushButton *defaultButtonOf(QWidget *page)
@@ -151,7 +152,6 @@ void TMainForm::connectHandlers()
     // A filter drops what it hides from the selection: the preview follows.
     connect(ui->ListBox3, &TEntryListBox::filterTextChanged, this,
             [this] { runHandler([this] { page3.showFilteredSelection(); }); });
-
 }
 
 void TMainForm::buildTabSheet4()
