@@ -42,13 +42,6 @@ private:
 
 } // namespace
 
-QByteArray StateFileGuard::read(const QString &path)
-{
-    QByteArray bytes = StateFile::read(path);
-    noteRead(path, fingerprint(bytes));
-    return bytes;
-}
-
 void StateFileGuard::noteRead(const QString &path, Fingerprint bytes)
 {
     known.insert(path, {false, fingerprint(EntryArray()), bytes});

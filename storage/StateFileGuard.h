@@ -33,9 +33,7 @@ public:
     };
     static Fingerprint fingerprint(const QByteArray &bytes);
 
-    // Reads the file for loading and notes its bytes. Throws the open error.
-    QByteArray read(const QString &path);
-    // The noting half, for bytes read elsewhere (another thread).
+    // Notes the bytes read of the file for loading (StateFile::read).
     void noteRead(const QString &path, Fingerprint bytes);
     // After loading: whether the list took the whole file, and what it holds.
     void noteLoaded(const QString &path, bool complete, const EntryArray &entries);

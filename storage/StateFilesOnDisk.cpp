@@ -30,7 +30,7 @@ private:
 };
 
 // Keeps the records in the order the reader hands them over, to be handed
-// on later, on another thread.
+// on later, where the reading may have been on another thread.
 class RecordedStore : public TextStoreSink {
 public:
     void setName(const QByteArray &name) override
@@ -63,9 +63,9 @@ struct StateFilesOnDisk::ListFileRead {
     std::exception_ptr failure;
 };
 
-// The short-text store as read for a list of the name given: its bytes'
-// fingerprint, the records, and what stopped the reading of the file or of
-// the records.
+// The short-text store as read for a list of the name given, touching
+// nothing shared: its bytes' fingerprint, the records, and what stopped the
+// reading of the file or of the records.
 struct StateFilesOnDisk::TextStoreRead {
     QString path;
     QByteArray listName;
@@ -86,18 +86,21 @@ StateFilesOnDisk::~StateFilesOnDisk() = default;
 void StateFilesOnDisk::readAhead(const QStringList &listFilePaths, const QString &textStorePath,
                                  const QByteArray &storeListName)
 {
-    readingAhead = std::async(std::launch::async, [listFilePaths, textStorePath, storeListName] {
+    // The list's own name is all a store that keeps it needs.
+    StoreNames storeNames;
+    storeNames.ownName = storeListName;
+    readingAhead = std::async(std::launch::async, [listFilePaths, textStorePath, storeNames] {
         auto reads = std::make_unique<ReadAhead>();
         for (const QString &path : listFilePaths)
             reads->listFiles.push_back(readListFileAt(path));
-        reads->textStore = readTextStoreAt(textStorePath, storeListName);
+        reads->textStore = readTextStoreAt(textStorePath, storeNames);
         return reads;
     });
 }
 
-StateFilesOnDisk::TextStoreRead StateFilesOnDisk::readTextStoreAt(const QString &path, const QByteArray &listName)
+StateFilesOnDisk::TextStoreRead StateFilesOnDisk::readTextStoreAt(const QString &path, const StoreNames &names)
 {
-    TextStoreRead read{path, listName, std::nullopt, nullptr, {}, nullptr};
+    TextStoreRead read{path, names.ownName, std::nullopt, nullptr, {}, nullptr};
     QByteArray bytes;
     try {
         bytes = StateFile::read(path);
@@ -106,9 +109,6 @@ StateFilesOnDisk::TextStoreRead StateFilesOnDisk::readTextStoreAt(const QString 
         read.readFailure = std::current_exception();
         return read;
     }
-    // The list's own name is all a store that keeps it needs.
-    StoreNames names;
-    names.ownName = listName;
     try {
         readTextStore(bytes, names, read.store);
     } catch (...) {
@@ -179,26 +179,19 @@ void StateFilesOnDisk::saveListFile(const QString &path, const EntryArray &entri
 void StateFilesOnDisk::loadTextStore(const QString &path, const StoreNames &names, TextStoreSink &sink)
 {
     std::optional<TextStoreRead> ahead = takeTextStoreReadAhead(path, names.ownName);
-    QByteArray bytes;
-    if (ahead) {
-        if (ahead->bytes)
-            guard.noteRead(path, *ahead->bytes);
-        if (ahead->readFailure)
-            std::rethrow_exception(ahead->readFailure);
-    } else {
-        bytes = guard.read(path);
-    }
+    const TextStoreRead read = ahead ? std::move(*ahead) : readTextStoreAt(path, names);
+    if (read.bytes)
+        guard.noteRead(path, *read.bytes);
+    if (read.readFailure)
+        std::rethrow_exception(read.readFailure);
     EntriesWitness witness(sink);
     try {
-        if (ahead) {
-            // The records reach the list as the reader would have handed them over.
-            for (const auto &record : ahead->store.records)
-                record(witness);
-            if (ahead->failure)
-                std::rethrow_exception(ahead->failure);
-        } else {
-            readTextStore(bytes, names, witness);
-        }
+        // The records reach the list as the reader handed them over; a list
+        // that refuses one stops there, as it would have stopped the reader.
+        for (const auto &record : read.store.records)
+            record(witness);
+        if (read.failure)
+            std::rethrow_exception(read.failure);
     } catch (...) {
         guard.noteLoaded(path, false, witness.entries);
         throw;

@@ -40,7 +40,7 @@ private:
     struct TextStoreRead;
     struct ReadAhead;
     static ListFileRead readListFileAt(const QString &path);
-    static TextStoreRead readTextStoreAt(const QString &path, const QByteArray &listName);
+    static TextStoreRead readTextStoreAt(const QString &path, const StoreNames &names);
     ReadAhead &readAheadFiles();
     std::optional<ListFileRead> takeReadAhead(const QString &path);
     std::optional<TextStoreRead> takeTextStoreReadAhead(const QString &path, const QByteArray &listName);
