@@ -5,8 +5,10 @@
 #include "FilterField.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QHelpEvent>
+#include <QHoverEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -42,6 +44,8 @@ TEntryListBox::TEntryListBox(QWidget *parent) : QListView(parent)
     setDragEnabled(true);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
+    // The list draws its own line where a drop goes (paintDropLine).
+    setDropIndicatorShown(false);
     setItemDelegate(new EntryRowDelegate(this));
     takeInputMethodInput();
 }
@@ -110,6 +114,7 @@ void TEntryListBox::mousePressEvent(QMouseEvent *event)
 
 void TEntryListBox::mouseMoveEvent(QMouseEvent *event)
 {
+    hoverPoint = event->position().toPoint();
     asUserInput([&] { QListView::mouseMoveEvent(event); });
 }
 
@@ -363,10 +368,79 @@ void TEntryListBox::dropEvent(QDropEvent *event)
     emit entriesDropped(dropRowAt(event->position().toPoint()));
 }
 
-// While entries are dragged over the list, a line shows where they go.
 void TEntryListBox::paintEvent(QPaintEvent *event)
 {
-    QListView::paintEvent(event);
+    paintRows(event->rect());
+    paintDropLine();
+}
+
+// Qt's own paint asks the selection model row by row, and for a row not
+// selected that walks every range of the selection: with every other entry of
+// 100,000 selected, a move spent a sixth of its time painting the rows in
+// sight. Here those rows learn theirs from one walk; the rest is Qt's loop.
+void TEntryListBox::paintRows(const QRect &area)
+{
+    if (!model() || !itemDelegate())
+        return;
+    const auto [first, last] = rowsIn(area);
+    if (first > last)
+        return;
+    std::vector<bool> selected(size_t(last - first + 1), false);
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        if (range.parent() == rootIndex() && range.left() <= modelColumn() && modelColumn() <= range.right())
+            for (int row = std::max(range.top(), first); row <= std::min(range.bottom(), last); ++row)
+                selected[size_t(row - first)] = true;
+
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QModelIndex hover = hoverPoint ? indexAt(*hoverPoint) : QModelIndex();
+    const QStyle::State state = option.state;
+    const int widest = std::max(viewport()->width(), contentsSize().width()) - 2 * spacing();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        option.rect = visualRect(index);
+        option.rect.setWidth(std::min(widest, option.rect.width()));
+        const Qt::ItemFlags flags = model()->flags(index);
+        option.state = state;
+        option.state.setFlag(QStyle::State_Selected, selected[size_t(row - first)] && (flags & Qt::ItemIsSelectable));
+        if (state & QStyle::State_Enabled) {
+            const bool enabled = flags & Qt::ItemIsEnabled;
+            option.state.setFlag(QStyle::State_Enabled, enabled);
+            option.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        option.state.setFlag(QStyle::State_HasFocus, focus && index == current);
+        option.state.setFlag(QStyle::State_MouseOver, index == hover);
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+// The rows whose places meet the area, first and last; rows of one size in
+// one column, so a search by their tops finds the first.
+std::pair<int, int> TEntryListBox::rowsIn(const QRect &area) const
+{
+    const int rows = model()->rowCount(rootIndex());
+    const auto rectOf = [this](int row) { return visualRect(model()->index(row, modelColumn(), rootIndex())); };
+    int first = 0;
+    int after = rows;
+    while (first < after) {
+        const int middle = first + (after - first) / 2;
+        if (rectOf(middle).bottom() < area.top())
+            first = middle + 1;
+        else
+            after = middle;
+    }
+    int last = first;
+    while (last < rows && rectOf(last).top() <= area.bottom())
+        ++last;
+    return {first, last - 1};
+}
+
+// While entries are dragged over the list, a line shows where they go.
+void TEntryListBox::paintDropLine()
+{
     if (dropRow < 0 || !model())
         return;
     const int rows = model()->rowCount();
@@ -377,6 +451,36 @@ void TEntryListBox::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawLine(0, y, viewport()->width(), y);
+}
+
+// The row under the pointer shows as such where the style draws it; the row
+// is looked up at paint, so it stays the one under the pointer as rows move
+// or scroll.
+bool TEntryListBox::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        hoverPoint = static_cast<QHoverEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        hoverPoint.reset();
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+// A scroll brings another row under a pointer that rests on the list, as Qt
+// itself finds it, with or without hover events.
+void TEntryListBox::verticalScrollbarValueChanged(int value)
+{
+    QListView::verticalScrollbarValueChanged(value);
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->rect().contains(pointer))
+        hoverPoint = pointer;
 }
 
 void TEntryListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -3,6 +3,7 @@
 
 #include <QListView>
 
+#include <optional>
 #include <utility>
 
 class FilterField;
@@ -72,6 +73,8 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void verticalScrollbarValueChanged(int value) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
@@ -87,6 +90,9 @@ private:
     // or after it in its lower half.
     int dropRowAt(QPoint point) const;
     bool isOwnDrag(const QDropEvent *event) const;
+    void paintRows(const QRect &area);
+    std::pair<int, int> rowsIn(const QRect &area) const;
+    void paintDropLine();
     void takeInputMethodInput();
     FilterField &ensureFilterField();
     void placeFilterField();
@@ -96,6 +102,7 @@ private:
     bool placingCaret = false;
     bool changedByUser = false;
     int dropRow = -1; // while entries are dragged over the list
+    std::optional<QPoint> hoverPoint;
     std::pair<bool, bool> historySteps{false, false};
     // Made at the first filter: most starts never need one.
     FilterField *field = nullptr;
