@@ -386,10 +386,10 @@ void TEntryListBox::paintRows(const QRect &area)
     if (first > last)
         return;
     std::vector<bool> selected(size_t(last - first + 1), false);
+    // Entries are rows of one column: a range is a run of rows.
     for (const QItemSelectionRange &range : selectionModel()->selection())
-        if (range.parent() == rootIndex() && range.left() <= modelColumn() && modelColumn() <= range.right())
-            for (int row = std::max(range.top(), first); row <= std::min(range.bottom(), last); ++row)
-                selected[size_t(row - first)] = true;
+        for (int row = std::max(range.top(), first); row <= std::min(range.bottom(), last); ++row)
+            selected[size_t(row - first)] = true;
 
     QStyleOptionViewItem option;
     initViewItemOption(&option);
