@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,11 +57,15 @@ void EntryRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QStyle *style = styleOf(item);
+    const QString text = std::exchange(item.text, QString());
+    // The text may take the whole row beside what the style draws there:
+    // asked with the text, the style would lay it out once more only to
+    // find it as wide as it is, and cut it to the row all the same.
+    QStyleOptionViewItem area = item;
+    area.showDecorationSelected = true;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &area, item.widget)
                                .adjusted(margin, 0, -margin, 0);
-    const QString text = item.text;
-    item.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
     const QTransform toDevice = painter->deviceTransform();
