@@ -21,10 +21,14 @@ void installJapaneseFontSubstitutes()
     // (fontconfig sorts them all) before the substitutes are tried, for each
     // face and size the window uses: about a fifth of the start. Known as
     // another name of the installed face, the declared name is found at once.
-    // The substitutes stay for what the names miss (a face installed later).
-    QFontDatabase::families(); // the names are added to the faces Qt has read
+    // Substitutes only where that face is missing: a face with substitutes
+    // has Qt sort every installed face once more for each script it draws,
+    // for fallbacks that a face holding the characters never needs.
+    const QStringList known = QFontDatabase::families(); // also reads the faces in
     for (const Face &face : faces) {
-        QFont::insertSubstitutions(face.declared, face.installed);
-        QPlatformFontDatabase::registerAliasToFontFamily(face.installed.first(), face.declared);
+        if (known.contains(face.installed.first()))
+            QPlatformFontDatabase::registerAliasToFontFamily(face.installed.first(), face.declared);
+        else
+            QFont::insertSubstitutions(face.declared, face.installed);
     }
 }
