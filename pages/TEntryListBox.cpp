@@ -478,6 +478,17 @@ bool TEntryListBox::viewportEvent(QEvent *event)
 void TEntryListBox::verticalScrollbarValueChanged(int value)
 {
     QListView::verticalScrollbarValueChanged(value);
+    findPointerAfterScroll();
+}
+
+void TEntryListBox::horizontalScrollbarValueChanged(int value)
+{
+    QListView::horizontalScrollbarValueChanged(value);
+    findPointerAfterScroll();
+}
+
+void TEntryListBox::findPointerAfterScroll()
+{
     const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
     if (viewport()->rect().contains(pointer))
         hoverPoint = pointer;

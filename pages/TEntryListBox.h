@@ -75,6 +75,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void verticalScrollbarValueChanged(int value) override;
+    void horizontalScrollbarValueChanged(int value) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                      const QList<int> &roles = QList<int>()) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
@@ -93,6 +94,7 @@ private:
     void paintRows(const QRect &area);
     std::pair<int, int> rowsIn(const QRect &area) const;
     void paintDropLine();
+    void findPointerAfterScroll();
     void takeInputMethodInput();
     FilterField &ensureFilterField();
     void placeFilterField();

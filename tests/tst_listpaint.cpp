@@ -8,6 +8,7 @@
 
 #include <QHoverEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -66,7 +67,7 @@ protected:
 };
 
 enum class Selection { None, EveryOther, OneRange, All };
-enum class Scroll { Top, Middle, Bottom };
+enum class Scroll { Top, Middle, Bottom, Sideways };
 
 } // namespace
 
@@ -110,6 +111,8 @@ void ListPaintTest::rowsPaintAsQtPaintsThem_data()
                                     << true;
     QTest::newRow("greyed") << 1000 << Selection::EveryOther << Scroll::Middle << 500 << false << false << false
                             << false;
+    QTest::newRow("long last entry, scrolled sideways, hover")
+        << 1000 << Selection::EveryOther << Scroll::Sideways << 999 << true << true << false << true;
     QTest::newRow("100,000, every other, bottom") << 100'000 << Selection::EveryOther << Scroll::Bottom << 99'998
                                                   << true << true << false << true;
 }
@@ -136,6 +139,9 @@ void ListPaintTest::rowsPaintAsQtPaintsThem()
     EntryArray faces;
     for (int i = 0; i < entries; ++i)
         faces.append(QByteArray("(^_^) ") + QByteArray::number(i));
+    // Rows take the width of the last: a long one makes the list scroll sideways.
+    if (scroll == Scroll::Sideways)
+        faces.append(QByteArray(300, 'w'));
     model.setEntries(std::move(faces));
     list.setModel(&model);
     window.resize(220, 180);
@@ -162,6 +168,11 @@ void ListPaintTest::rowsPaintAsQtPaintsThem()
         list.scrollTo(model.index(entries / 2), QAbstractItemView::PositionAtCenter);
     else if (scroll == Scroll::Bottom)
         list.scrollToBottom();
+    else if (scroll == Scroll::Sideways) {
+        list.scrollToBottom();
+        QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+        list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum() / 2);
+    }
     QCoreApplication::processEvents();
     const int rowHeight = std::max(list.sizeHintForRow(0), 1);
     if (hover) {
