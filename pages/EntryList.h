@@ -19,6 +19,8 @@ class TEntryListBox;
 class EntryList {
 public:
     EntryList(TEntryListBox &view, EntryListModel &model);
+    // Its connections to the view hold this list.
+    Q_DISABLE_COPY_MOVE(EntryList)
 
     qsizetype count() const;
     // The list's caret, -1 when there is none.

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
@@ -67,9 +68,10 @@ void TEntryListBox::focusInEvent(QFocusEvent *event)
 template <typename Input>
 void TEntryListBox::asUserInput(Input &&input)
 {
-    ++userInputDepth;
-    input();
-    --userInputDepth;
+    {
+        const QScopedValueRollback<int> inside(userInputDepth, userInputDepth + 1);
+        input();
+    }
     if (userInputDepth == 0 && changedByUser) {
         changedByUser = false;
         emit userSelectionChanged();
@@ -78,9 +80,8 @@ void TEntryListBox::asUserInput(Input &&input)
 
 void TEntryListBox::placeCaret(const QModelIndex &index)
 {
-    placingCaret = true;
+    const QScopedValueRollback<bool> placing(placingCaret, true);
     setCurrentIndex(index);
-    placingCaret = false;
 }
 
 QItemSelectionModel::SelectionFlags TEntryListBox::selectionCommand(const QModelIndex &index,

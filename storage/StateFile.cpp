@@ -26,7 +26,9 @@ namespace StateFile {
 
 namespace {
 
-enum class WriteResult { Written, NotCreated, ShortWrite, Taken };
+// How a save ended: written and synced; no file made or put in place; a
+// write, sync or close that failed; or, for a new file, one already there.
+enum class WriteResult { Written, NotCreated, NotWritten, Taken };
 
 // A symbolic link is followed, link after link, so that the file it names is
 // written, not the link, also when that file does not exist yet.
@@ -204,23 +206,24 @@ WriteResult store(const QString &path, const std::function<QByteArray()> &produc
     SaveCalls &calls = SaveCalls::current();
     const QByteArray bytes = produce();
     if (!writeAndSync(calls, path, file, bytes))
-        return WriteResult::ShortWrite;
+        return WriteResult::NotWritten;
     if (!file.giveName()) {
         if (!file.isOpen() || !setMode(file.fd, mode))
             return WriteResult::NotCreated;
         if (!writeAndSync(calls, path, file, bytes))
-            return WriteResult::ShortWrite;
+            return WriteResult::NotWritten;
     }
     if (!file.close())
-        return WriteResult::ShortWrite;
+        return WriteResult::NotWritten;
     if (mustBeNew ? calls.renameNew(path, file.name, name) != 0 : calls.rename(path, file.name, name) != 0)
         return mustBeNew && errno == EEXIST ? WriteResult::Taken : WriteResult::NotCreated;
     file.renamed();
-    return syncFolderOf(calls, path, name) ? WriteResult::Written : WriteResult::ShortWrite;
+    return syncFolderOf(calls, path, name) ? WriteResult::Written : WriteResult::NotWritten;
 }
 
-// The failures of a save as the program reports them.
-bool reported(WriteResult result, const QString &path)
+// The failures of a save thrown as the program reports them; false for a new
+// file that another took first.
+bool throwIfFailed(WriteResult result, const QString &path)
 {
     switch (result) {
     case WriteResult::Written:
@@ -229,7 +232,7 @@ bool reported(WriteResult result, const QString &path)
         return false;
     case WriteResult::NotCreated:
         throw cannotCreate(path);
-    case WriteResult::ShortWrite:
+    case WriteResult::NotWritten:
         throw AppError(AppError::Kind::Write, QStringLiteral("ｽﾄﾘｰﾑへの書き込みｴﾗｰ"));
     }
     return false;
@@ -314,12 +317,12 @@ std::optional<QByteArray> readQuietly(const QString &path)
 
 void write(const QString &path, const QByteArray &bytes)
 {
-    reported(store(path, [&bytes] { return bytes; }, false), path);
+    throwIfFailed(store(path, [&bytes] { return bytes; }, false), path);
 }
 
 bool writeNew(const QString &path, const QByteArray &bytes, mode_t mode)
 {
-    return reported(store(path, [&bytes] { return bytes; }, true, mode), path);
+    return throwIfFailed(store(path, [&bytes] { return bytes; }, true, mode), path);
 }
 
 void writeQuietly(const QString &path, const std::function<QByteArray()> &bytes)

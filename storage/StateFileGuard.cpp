@@ -15,26 +15,25 @@
 
 namespace {
 
-// Saves of the state files of one folder, by this program or another copy of
-// it, take turns: each reads, compares and replaces a file before the next
-// looks at it. A copy that hangs holding the turn is waited for two seconds,
-// then the save goes ahead alone rather than never.
-class FolderTurn {
+// A lock on the folder of the state files: saves by this program or another
+// copy of it take turns, each reads, compares and replaces a file before the
+// next looks at it. A copy that hangs holding the lock is waited for two
+// seconds, then the save goes ahead alone rather than never.
+class FolderLock {
 public:
-    explicit FolderTurn(const QString &file)
+    explicit FolderLock(const QString &file)
         : fd(::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         const QDeadlineTimer patience(2000);
         while (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && !patience.hasExpired())
             QThread::msleep(10);
     }
-    ~FolderTurn()
+    ~FolderLock()
     {
         if (fd >= 0)
-            ::close(fd); // and with it the turn
+            ::close(fd); // and with it the lock
     }
-    FolderTurn(const FolderTurn &) = delete;
-    FolderTurn &operator=(const FolderTurn &) = delete;
+    Q_DISABLE_COPY_MOVE(FolderLock)
 
 private:
     int fd;
@@ -44,22 +43,22 @@ private:
 
 void StateFileGuard::noteRead(const QString &path, Fingerprint bytes)
 {
-    known.insert(path, {false, fingerprint(EntryArray()), bytes});
+    files.insert(path, {false, fingerprint(EntryArray()), bytes});
 }
 
 void StateFileGuard::noteLoaded(const QString &path, bool complete, const EntryArray &entries)
 {
-    Known &file = known[path];
+    FileState &file = files[path];
     file.complete = complete;
     file.loaded = fingerprint(entries);
 }
 
 void StateFileGuard::save(const QString &path, const EntryArray &entries, const QByteArray &bytes)
 {
-    Known &file = known[path];
+    FileState &file = files[path];
     const Fingerprint list = fingerprint(entries);
     const bool listUnchanged = list == file.loaded;
-    const FolderTurn turn(path);
+    const FolderLock lock(path);
     struct stat onDiskInfo {};
     if (::stat(QFile::encodeName(path).constData(), &onDiskInfo) == 0) {
         if (!file.complete && listUnchanged)

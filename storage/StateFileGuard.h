@@ -44,7 +44,8 @@ public:
     void save(const QString &path, const EntryArray &entries, const QByteArray &bytes);
 
 private:
-    struct Known {
+    // What this run knows of a state file, for the rules above.
+    struct FileState {
         bool complete = false;
         Fingerprint loaded = fingerprint(EntryArray()); // the list as loaded: empty when nothing was
         std::optional<Fingerprint> onDisk;              // the file as this run last read or wrote it
@@ -53,5 +54,5 @@ private:
     static Fingerprint fingerprint(const EntryArray &entries);
     static void keepBackup(const QString &path, const QByteArray &bytes, mode_t mode);
 
-    QHash<QString, Known> known;
+    QHash<QString, FileState> files;
 };

@@ -11,9 +11,9 @@ namespace {
 
 // Passes the records on, and keeps the last entries handed over: what the
 // list holds of the store once the reading ends, whole or not.
-class EntriesWitness : public TextStoreSink {
+class SinkKeepingEntries : public TextStoreSink {
 public:
-    explicit EntriesWitness(TextStoreSink &sink) : sink(sink) {}
+    explicit SinkKeepingEntries(TextStoreSink &sink) : sink(sink) {}
 
     void setName(const QByteArray &name) override { sink.setName(name); }
     void setProperty(StoreProperty property, const StoreValue &value) override { sink.setProperty(property, value); }
@@ -184,19 +184,19 @@ void StateFilesOnDisk::loadTextStore(const QString &path, const StoreNames &name
         guard.noteRead(path, *read.bytes);
     if (read.readFailure)
         std::rethrow_exception(read.readFailure);
-    EntriesWitness witness(sink);
+    SinkKeepingEntries keeping(sink);
     try {
         // The records reach the list as the reader handed them over; a list
         // that refuses one stops there, as it would have stopped the reader.
         for (const auto &record : read.store.records)
-            record(witness);
+            record(keeping);
         if (read.failure)
             std::rethrow_exception(read.failure);
     } catch (...) {
-        guard.noteLoaded(path, false, witness.entries);
+        guard.noteLoaded(path, false, keeping.entries);
         throw;
     }
-    guard.noteLoaded(path, true, witness.entries);
+    guard.noteLoaded(path, true, keeping.entries);
 }
 
 void StateFilesOnDisk::saveTextStore(const QString &path, const TextStoreContent &content, const EntryArray &entries)
