@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # make run     - install what is missing, build, start the program
 # make test    - install what is missing, build, run every test
-#                (SANITIZE=1: built with AddressSanitizer and UndefinedBehaviorSanitizer)
+#                (SANITIZE=1: built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#                WERROR=1: warnings stop the build, as in CI)
 # make fuzz    - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench   - print the speed and memory figures
 # make package - build a Debian package in build/
@@ -13,6 +14,7 @@ PATH ?= /usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 export PATH
 BUILD_DIR ?= build
 SANITIZE ?= 0
+WERROR ?= 0
 ifeq ($(SANITIZE),1)
 BUILD_DIR := build-sanitize
 endif
@@ -24,7 +26,7 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKEROTTO_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOKEROTTO_SANITIZE=$(SANITIZE) -DPOKEROTTO_WERROR=$(WERROR)
 	cmake --build $(BUILD_DIR)
 
 run: build
