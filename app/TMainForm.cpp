@@ -208,8 +208,11 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
     };
     addAction(QStringLiteral("追加(&A)"), {Qt::Key_Insert}, handler(handlers.add));
     addAction(QStringLiteral("編集(&E)"), {Qt::Key_F2}, handler(handlers.edit));
-    addAction(QStringLiteral("削除(&D)"), {Qt::Key_Delete}, handler(handlers.del));
-    addAction(QStringLiteral("クリップボードへ(&C)"), {QKeySequence::Copy}, handler(handlers.copy));
+    // The common actions take the desktop's keys for them (Ctrl+C, and
+    // Ctrl+Insert where that copies too); the design's own keys are its own.
+    const auto standard = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    addAction(QStringLiteral("削除(&D)"), standard(QKeySequence::Delete), handler(handlers.del));
+    addAction(QStringLiteral("クリップボードへ(&C)"), standard(QKeySequence::Copy), handler(handlers.copy));
     QAction *up = addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
     QAction *down = addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
     connect(list, &TEntryListBox::filterActiveChanged, this, [up, down](bool active) {
@@ -217,9 +220,13 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
         down->setEnabled(!active);
     });
     separator();
-    QAction *undo = addAction(QStringLiteral("元に戻す(&Z)"), {QKeySequence::Undo}, handler(handlers.undo));
-    QAction *redo = addAction(QStringLiteral("やり直し(&Y)"), {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
-                              handler(handlers.redo));
+    QAction *undo = addAction(QStringLiteral("元に戻す(&Z)"), standard(QKeySequence::Undo), handler(handlers.undo));
+    // Ctrl+Y as well, as the program has always had it, where the desktop's
+    // redo is only Ctrl+Shift+Z.
+    QList<QKeySequence> redoKeys = standard(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QAction *redo = addAction(QStringLiteral("やり直し(&Y)"), redoKeys, handler(handlers.redo));
     // Greyed while there is nothing to take back or make again.
     undo->setEnabled(false);
     redo->setEnabled(false);
@@ -227,10 +234,10 @@ void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
         undo->setEnabled(canUndo);
         redo->setEnabled(canRedo);
     });
-    addAction(QStringLiteral("貼り付け(&V)"), {QKeySequence::Paste}, handler(handlers.paste));
+    addAction(QStringLiteral("貼り付け(&V)"), standard(QKeySequence::Paste), handler(handlers.paste));
     separator();
-    addAction(QStringLiteral("すべて選択(&L)"), {QKeySequence::SelectAll}, [list] { list->selectAllByUser(); });
-    addAction(QStringLiteral("絞り込み(&F)"), {QKeySequence::Find}, [list] { list->openFilter(); });
+    addAction(QStringLiteral("すべて選択(&L)"), standard(QKeySequence::SelectAll), [list] { list->selectAllByUser(); });
+    addAction(QStringLiteral("絞り込み(&F)"), standard(QKeySequence::Find), [list] { list->openFilter(); });
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // A double-click copies the entry alone; a drag moves the selected ones.

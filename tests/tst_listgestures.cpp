@@ -119,12 +119,17 @@ void ListGesturesTest::keysRunThePagesHandlers_data()
                                                     << abc << "B" << "" << deleteQuestion;
         QTest::newRow(p + "Ctrl+C copies") << page << Key{Qt::Key_C, Qt::ControlModifier} << QByteArrayList{} << ""
                                            << abc << "B" << "B" << "";
+        QTest::newRow(p + "Ctrl+Insert copies, as the desktop has it") << page << Key{Qt::Key_Insert, Qt::ControlModifier}
+                                                                       << QByteArrayList{} << "" << abc << "B" << "B" << "";
         QTest::newRow(p + "Alt+Up moves up") << page << Key{Qt::Key_Up, Qt::AltModifier} << QByteArrayList{} << ""
                                              << QStringList{"B", "A", "C"} << "B" << "" << "";
         QTest::newRow(p + "Alt+Down moves down") << page << Key{Qt::Key_Down, Qt::AltModifier} << QByteArrayList{}
                                                  << "" << QStringList{"A", "C", "B"} << "B" << "" << "";
         QTest::newRow(p + "Ctrl+A selects all") << page << Key{Qt::Key_A, Qt::ControlModifier} << QByteArrayList{}
                                                 << "" << abc << "ABC" << "" << "";
+        QTest::newRow(p + "Shift+Insert pastes, as the desktop has it")
+            << page << Key{Qt::Key_Insert, Qt::ShiftModifier} << QByteArrayList{} << "P" << QStringList{"A", "B", "C", "P"}
+            << "B" << "P" << "";
         QTest::newRow(p + "Ctrl+V adds each line") << page << Key{Qt::Key_V, Qt::ControlModifier} << QByteArrayList{}
                                                    << "P\r\n\nQ\n" << QStringList{"A", "B", "C", "P", "Q"} << "B"
                                                    << "P\r\n\nQ\n" << "";
@@ -386,9 +391,13 @@ void ListGesturesTest::rightClickMenuShowsTheActionsAndTheirKeys()
         for (const QAction *action : view->actions())
             if (!action->isSeparator())
                 shown << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+        // The common actions show the desktop's own key for them (redo is
+        // Ctrl+Shift+Z on Linux desktops, Ctrl+Y where the scheme is Windows').
+        const auto desktops = [](QKeySequence::StandardKey key) { return QKeySequence(key).toString(); };
         QCOMPARE(shown, (QStringList{"追加(&A)\tIns", "編集(&E)\tF2", "削除(&D)\tDel", "クリップボードへ(&C)\tCtrl+C",
                                      "上へ(&U)\tAlt+Up", "下へ(&N)\tAlt+Down", "元に戻す(&Z)\tCtrl+Z",
-                                     "やり直し(&Y)\tCtrl+Shift+Z", "貼り付け(&V)\tCtrl+V", "すべて選択(&L)\tCtrl+A", "絞り込み(&F)\tCtrl+F"}));
+                                     "やり直し(&Y)\t" + desktops(QKeySequence::Redo), "貼り付け(&V)\tCtrl+V",
+                                     "すべて選択(&L)\tCtrl+A", "絞り込み(&F)\tCtrl+F"}));
     }
 }
 
