@@ -4,53 +4,55 @@
 #include "Cp932.h"
 #include "EntryListModel.h"
 #include "TEntryListBox.h"
+#include "TextStoreSchema.h"
 
 #include <QApplication>
 #include <QListView>
 
 namespace {
 
-constexpr qint32 clWindowText = qint32(0x80000008u);
-constexpr qint32 clNone = 0x1FFFFFFF;
-
+// The store's colours on screen: an RGB value as it is, the desktop's
+// colours that a list uses as the palette has them, the rest as window text.
 QColor colourOf(qint32 value, const QPalette &palette)
 {
-    if (value == clNone)
+    using TextStoreSchema::SystemColour;
+    if (value == TextStoreSchema::noColour)
         return palette.color(QPalette::Text);
-    if (quint32(value) & 0x80000000u) {
-        // System colours: the few a list uses, the rest as window text.
-        switch (quint32(value) & 0xFF) {
-        case 5: return palette.color(QPalette::Base);
-        case 13: return palette.color(QPalette::Highlight);
-        case 14: return palette.color(QPalette::HighlightedText);
-        case 15: return palette.color(QPalette::Button);
-        case 17: return palette.color(QPalette::PlaceholderText);
+    if (const std::optional<SystemColour> system = TextStoreSchema::systemColourOf(value)) {
+        switch (*system) {
+        case SystemColour::Window: return palette.color(QPalette::Base);
+        case SystemColour::Highlight: return palette.color(QPalette::Highlight);
+        case SystemColour::HighlightText: return palette.color(QPalette::HighlightedText);
+        case SystemColour::BtnFace: return palette.color(QPalette::Button);
+        case SystemColour::GrayText: return palette.color(QPalette::PlaceholderText);
         default: return palette.color(QPalette::WindowText);
         }
     }
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// The store's cursors as the nearest of Qt's shapes.
 Qt::CursorShape cursorOf(qint32 value)
 {
-    switch (value) {
-    case -1: return Qt::BlankCursor;
-    case -3: return Qt::CrossCursor;
-    case -4: return Qt::IBeamCursor;
-    case -5: return Qt::SizeAllCursor;
-    case -6: return Qt::SizeBDiagCursor;
-    case -7: return Qt::SizeVerCursor;
-    case -8: return Qt::SizeFDiagCursor;
-    case -9: return Qt::SizeHorCursor;
-    case -10: return Qt::UpArrowCursor;
-    case -11: case -17: return Qt::WaitCursor;
-    case -12: case -16: return Qt::DragMoveCursor;
-    case -13: case -18: return Qt::ForbiddenCursor;
-    case -14: return Qt::SplitHCursor;
-    case -15: return Qt::SplitVCursor;
-    case -19: return Qt::BusyCursor;
-    case -20: return Qt::WhatsThisCursor;
-    case -21: return Qt::PointingHandCursor;
+    using TextStoreSchema::Cursor;
+    switch (Cursor(value)) {
+    case Cursor::None: return Qt::BlankCursor;
+    case Cursor::Cross: return Qt::CrossCursor;
+    case Cursor::IBeam: return Qt::IBeamCursor;
+    case Cursor::Size: return Qt::SizeAllCursor;
+    case Cursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case Cursor::SizeNS: return Qt::SizeVerCursor;
+    case Cursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case Cursor::SizeWE: return Qt::SizeHorCursor;
+    case Cursor::UpArrow: return Qt::UpArrowCursor;
+    case Cursor::HourGlass: case Cursor::SQLWait: return Qt::WaitCursor;
+    case Cursor::Drag: case Cursor::MultiDrag: return Qt::DragMoveCursor;
+    case Cursor::NoDrop: case Cursor::No: return Qt::ForbiddenCursor;
+    case Cursor::HSplit: return Qt::SplitHCursor;
+    case Cursor::VSplit: return Qt::SplitVCursor;
+    case Cursor::AppStart: return Qt::BusyCursor;
+    case Cursor::Help: return Qt::WhatsThisCursor;
+    case Cursor::HandPoint: return Qt::PointingHandCursor;
     default: return Qt::ArrowCursor;
     }
 }
@@ -208,7 +210,7 @@ TextStoreContent ListBox3Store::declared()
     TextStoreContent content;
     content.hint = Cp932::encode(u"短文を選択します").bytes;
     content.fontName = Cp932::encode(u"ＭＳ 明朝").bytes;
-    content.fontColor = clWindowText;
+    content.fontColor = TextStoreSchema::colourOf(TextStoreSchema::SystemColour::WindowText);
     return content;
 }
 
