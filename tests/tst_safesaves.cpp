@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FailingReadCalls.h"
 #include "FailingSaveCalls.h"
+#include "DataFolderFixture.h"
 #include "FakeDialogs.h"
 #include "StateFilesOnDisk.h"
 #include "ListFile.h"
@@ -58,7 +59,7 @@ Q_DECLARE_METATYPE(FailingSaveCalls::Point)
 Q_DECLARE_METATYPE(FailingReadCalls::Fault)
 Q_DECLARE_METATYPE(Qt::WindowState)
 
-class SafeSavesTest : public QObject {
+class SafeSavesTest : public QObject, private DataFolderFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -87,30 +88,20 @@ private slots:
     void sessionEndSaveLeavesTheWindowAsItIs();
 
 private:
-    QString path(const QString &name) const { return dir->filePath(name); }
     QMap<QString, QByteArray> snapshot() const;
     // A run that starts from what is on disk, sets the lists and closes.
     void run(const Lists &lists);
     void verifyStored(const Lists &lists);
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeDialogs> dialogs;
-    QString previousDir;
 };
 
 void SafeSavesTest::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
-    dialogs = std::make_unique<FakeDialogs>();
+    enterFreshFolder();
 }
 
 void SafeSavesTest::cleanup()
 {
-    dialogs.reset();
-    QDir::setCurrent(previousDir);
-    dir.reset();
+    leaveFolder();
 }
 
 // Every file of the folder with its bytes, temporary files and backups included.

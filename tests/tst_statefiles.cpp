@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "EntryListModel.h"
+#include "DataFolderFixture.h"
 #include "FakeDialogs.h"
 #include "StateFilesOnDisk.h"
 #include "ListFile.h"
@@ -21,7 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class StateFilesTest : public QObject {
+class StateFilesTest : public QObject, private DataFolderFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -43,27 +44,17 @@ private slots:
     void placementAtTheEndsOfItsRange();
 
 private:
-    QString path(const QString &name) const { return dir->filePath(name); }
     void writeAllFiles();
-
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<FakeDialogs> dialogs;
-    QString previousDir;
 };
 
 void StateFilesTest::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
-    dialogs = std::make_unique<FakeDialogs>();
+    enterFreshFolder();
 }
 
 void StateFilesTest::cleanup()
 {
-    dialogs.reset();
-    QDir::setCurrent(previousDir);
-    dir.reset();
+    leaveFolder();
 }
 
 // Every state file written by a first run, so later runs start from them.
