@@ -5,8 +5,7 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 
 start_past_box "no exception box for the missing list1.dat"
 

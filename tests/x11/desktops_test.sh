@@ -7,8 +7,7 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 
 # All four files, so that the starts below show no box.
 start_past_box "no box for the missing list1.dat"

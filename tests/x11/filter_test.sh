@@ -8,8 +8,7 @@ here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 with_session_bus "$0" "$@"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 
 for i in $(seq -f '%04g' 0 999); do
   if [ "$i" = 0700 ]; then printf '（＾ω＾）ｗ %s\r\n' "$i"; else printf 'entry %s (-_-)\r\n' "$i"; fi

@@ -6,8 +6,7 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 with_session_bus "$0" "$@"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 printf 'aaa\r\nbbb\r\nccc\r\n' > list1.dat
 : > list2.dat

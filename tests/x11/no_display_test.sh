@@ -6,8 +6,7 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 
 # No display set; one set that nobody answers; the user's platform that cannot start.
 while IFS='|' read -r name settings expected; do

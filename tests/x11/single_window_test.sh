@@ -7,8 +7,7 @@
 set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 # Sockets of this case only, away from anything else running.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR" data other

@@ -9,8 +9,7 @@ set -u
 here=$(dirname "$(readlink -f "$0")")
 . "$here/x11lib.sh"
 with_session_bus "$0" "$@"
-program=$(readlink -f "$1")
-in_fresh_directory
+begin_case "$1"
 
 ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
   fail "Qt's Wayland platform (qt6-wayland) is not installed: this case would prove nothing"

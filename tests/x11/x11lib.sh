@@ -173,6 +173,13 @@ in_fresh_directory() {
   cd "$work" || exit 1
 }
 
+# Every case's opening: the program under test, from the case's first
+# argument, run in a fresh directory of its own.
+begin_case() {
+  program=$(readlink -f "$1")
+  in_fresh_directory
+}
+
 # Starts $program, answers the one box it shows at start (the failure named in
 # the argument) and waits for the main window: sets pid and id.
 start_past_box() {
