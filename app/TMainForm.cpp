@@ -7,6 +7,7 @@
 #include "EntryListModel.h"
 #include "Failure.h"
 #include "LayoutRules.h"
+#include "ListGestures.h"
 #include "ReachablePlace.h"
 #include "StateFiles.h"
 #include "TabStrip.h"
@@ -128,21 +129,19 @@ void TMainForm::connectHandlers()
     onClick(ui->UpList3Btn, &TMainForm::UpList3BtnClick);
     onClick(ui->DownList3Btn, &TMainForm::DownList3BtnClick);
     onClick(ui->CwList3Btn, &TMainForm::CwList3BtnClick);
-    connectList(ui->ListBox1, {&TMainForm::AddList1BtnClick, &TMainForm::EditList1BtnClick,
-                               &TMainForm::DelList1BtnClick, &TMainForm::CwList1BtnClick, &TMainForm::UpList1BtnClick,
-                               &TMainForm::DownList1BtnClick, &TMainForm::UndoList1Click, &TMainForm::RedoList1Click,
-                               &TMainForm::PasteList1Click, &TMainForm::ListBox1DblClick, &TMainForm::ListBox1DragDrop,
-                               &TMainForm::FilterList1Accept});
-    connectList(ui->ListBox2, {&TMainForm::AddList2BtnClick, &TMainForm::EditList2BtnClick,
-                               &TMainForm::DelList2BtnClick, &TMainForm::CwList2BtnClick, &TMainForm::UpList2BtnClick,
-                               &TMainForm::DownList2BtnClick, &TMainForm::UndoList2Click, &TMainForm::RedoList2Click,
-                               &TMainForm::PasteList2Click, &TMainForm::ListBox2DblClick, &TMainForm::ListBox2DragDrop,
-                               &TMainForm::FilterList2Accept});
-    connectList(ui->ListBox3, {&TMainForm::AddList3BtnClick, &TMainForm::EditList3BtnClick,
-                               &TMainForm::DelList3BtnClick, &TMainForm::CwList3BtnClick, &TMainForm::UpList3BtnClick,
-                               &TMainForm::DownList3BtnClick, &TMainForm::UndoList3Click, &TMainForm::RedoList3Click,
-                               &TMainForm::PasteList3Click, &TMainForm::ListBox3DblClick, &TMainForm::ListBox3DragDrop,
-                               &TMainForm::FilterList3Accept});
+    const auto button = [this](void (TMainForm::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    connectListGestures(*ui->ListBox1, page1,
+                        {button(&TMainForm::AddList1BtnClick), button(&TMainForm::EditList1BtnClick),
+                         button(&TMainForm::DelList1BtnClick), button(&TMainForm::CwList1BtnClick),
+                         button(&TMainForm::UpList1BtnClick), button(&TMainForm::DownList1BtnClick)});
+    connectListGestures(*ui->ListBox2, page2,
+                        {button(&TMainForm::AddList2BtnClick), button(&TMainForm::EditList2BtnClick),
+                         button(&TMainForm::DelList2BtnClick), button(&TMainForm::CwList2BtnClick),
+                         button(&TMainForm::UpList2BtnClick), button(&TMainForm::DownList2BtnClick)});
+    connectListGestures(*ui->ListBox3, page3,
+                        {button(&TMainForm::AddList3BtnClick), button(&TMainForm::EditList3BtnClick),
+                         button(&TMainForm::DelList3BtnClick), button(&TMainForm::CwList3BtnClick),
+                         button(&TMainForm::UpList3BtnClick), button(&TMainForm::DownList3BtnClick)});
     greyMovesWhileFiltered(ui->ListBox1, ui->UpList1Btn, ui->DownList1Btn);
     greyMovesWhileFiltered(ui->ListBox2, ui->UpList2Btn, ui->DownList2Btn);
     greyMovesWhileFiltered(ui->ListBox3, ui->UpList3Btn, ui->DownList3Btn);
@@ -186,72 +185,6 @@ void TMainForm::buildTabSheet6()
 {
     versionUi = std::make_unique<Ui::TabSheet6>();
     setUpDeclaredLayout(*versionUi, *ui->TabSheet6);
-}
-
-void TMainForm::connectList(TEntryListBox *list, const ListHandlers &handlers)
-{
-    const auto addAction = [this, list](const QString &text, const QList<QKeySequence> &keys,
-                                        const std::function<void()> &handler) {
-        auto *action = new QAction(text, list);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, [handler] { runHandler(handler); });
-        list->addAction(action);
-        return action;
-    };
-    const auto handler = [this](void (TMainForm::*member)()) { return [this, member] { (this->*member)(); }; };
-    const auto separator = [list] {
-        auto *line = new QAction(list);
-        line->setSeparator(true);
-        list->addAction(line);
-    };
-    addAction(QStringLiteral("追加(&A)"), {Qt::Key_Insert}, handler(handlers.add));
-    addAction(QStringLiteral("編集(&E)"), {Qt::Key_F2}, handler(handlers.edit));
-    // The common actions take the desktop's keys for them (Ctrl+C, and
-    // Ctrl+Insert where that copies too); the design's own keys are its own.
-    const auto standard = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
-    addAction(QStringLiteral("削除(&D)"), standard(QKeySequence::Delete), handler(handlers.del));
-    addAction(QStringLiteral("クリップボードへ(&C)"), standard(QKeySequence::Copy), handler(handlers.copy));
-    QAction *up = addAction(QStringLiteral("上へ(&U)"), {Qt::ALT | Qt::Key_Up}, handler(handlers.up));
-    QAction *down = addAction(QStringLiteral("下へ(&N)"), {Qt::ALT | Qt::Key_Down}, handler(handlers.down));
-    connect(list, &TEntryListBox::filterActiveChanged, this, [up, down](bool active) {
-        up->setEnabled(!active);
-        down->setEnabled(!active);
-    });
-    separator();
-    QAction *undo = addAction(QStringLiteral("元に戻す(&Z)"), standard(QKeySequence::Undo), handler(handlers.undo));
-    // Ctrl+Y as well, as the program has always had it, where the desktop's
-    // redo is only Ctrl+Shift+Z.
-    QList<QKeySequence> redoKeys = standard(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QAction *redo = addAction(QStringLiteral("やり直し(&Y)"), redoKeys, handler(handlers.redo));
-    // Greyed while there is nothing to take back or make again.
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(list, &TEntryListBox::historyStepsChanged, this, [undo, redo](bool canUndo, bool canRedo) {
-        undo->setEnabled(canUndo);
-        redo->setEnabled(canRedo);
-    });
-    addAction(QStringLiteral("貼り付け(&V)"), standard(QKeySequence::Paste), handler(handlers.paste));
-    separator();
-    addAction(QStringLiteral("すべて選択(&L)"), standard(QKeySequence::SelectAll), [list] { list->selectAllByUser(); });
-    addAction(QStringLiteral("絞り込み(&F)"), standard(QKeySequence::Find), [list] { list->openFilter(); });
-    list->setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    // A double-click copies the entry alone; a drag moves the selected ones.
-    const auto dblClick = handlers.dblClick;
-    const auto *entries = static_cast<const EntryListModel *>(list->model());
-    connect(list, &QAbstractItemView::doubleClicked, this, [this, dblClick, entries](const QModelIndex &index) {
-        runHandler([&] { (this->*dblClick)(int(entries->entryOfRow(index.row()))); });
-    });
-    const auto dragDrop = handlers.dragDrop;
-    connect(list, &TEntryListBox::entriesDropped, this,
-            [this, dragDrop](int row) { runHandler([&] { (this->*dragDrop)(row); }); });
-    const auto filterAccept = handlers.filterAccept;
-    connect(list, &TEntryListBox::filterAccepted, this,
-            [this, filterAccept] { runHandler([&] { (this->*filterAccept)(); }); });
 }
 
 void TMainForm::greyMovesWhileFiltered(TEntryListBox *list, QPushButton *up, QPushButton *down)

@@ -83,42 +83,24 @@ private:
     void DelList1BtnClick() { page1.deleteSelected(); }
     void UpList1BtnClick() { page1.moveUp(); }
     void DownList1BtnClick() { page1.moveDown(); }
-    void CwList1BtnClick() { page1.copySelected(); }
+    void CwList1BtnClick() { page1.copy(); }
     void ListBox1Click() { page1.showCurrentInHint(); }
-    void ListBox1DblClick(int row) { page1.copyEntry(row); }
-    void ListBox1DragDrop(int row) { page1.moveSelectedTo(row); }
-    void UndoList1Click() { page1.undo(); }
-    void RedoList1Click() { page1.redo(); }
-    void PasteList1Click() { page1.paste(); }
-    void FilterList1Accept() { page1.copyFound(); }
 
     void AddList2BtnClick() { page2.add(); }
     void EditList2BtnClick() { page2.edit(); }
     void DelList2BtnClick() { page2.deleteSelected(); }
     void UpList2BtnClick() { page2.moveUp(); }
     void DownList2BtnClick() { page2.moveDown(); }
-    void CwList2BtnClick() { page2.copySelected(); }
+    void CwList2BtnClick() { page2.copy(); }
     void ListBox2Click() { page2.showCurrentInHint(); }
-    void ListBox2DblClick(int row) { page2.copyEntry(row); }
-    void ListBox2DragDrop(int row) { page2.moveSelectedTo(row); }
-    void UndoList2Click() { page2.undo(); }
-    void RedoList2Click() { page2.redo(); }
-    void PasteList2Click() { page2.paste(); }
-    void FilterList2Accept() { page2.copyFound(); }
 
     void AddList3BtnClick() { page3.add(); }
     void EditList3BtnClick() { page3.edit(); }
     void DelList3BtnClick() { page3.deleteSelected(); }
     void UpList3BtnClick() { page3.moveUp(); }
     void DownList3BtnClick() { page3.moveDown(); }
-    void CwList3BtnClick() { page3.copyPreview(); }
+    void CwList3BtnClick() { page3.copy(); }
     void ListBox3Click() { ShowSelectedTexts(); }
-    void ListBox3DblClick(int row) { page3.copyEntry(row); }
-    void ListBox3DragDrop(int row) { page3.moveSelectedTo(row); }
-    void UndoList3Click() { page3.undo(); }
-    void RedoList3Click() { page3.redo(); }
-    void PasteList3Click() { page3.paste(); }
-    void FilterList3Accept() { page3.copyFound(); }
     void ShowSelectedTexts() { page3.showSelectedTexts(); }
 
     void TabSheet4Show() { game->seedFromClock(); }
@@ -129,30 +111,12 @@ private:
     void MonthListChange() { calendar->monthChanged(); }
     void Edit1Change() { calendar->yearChanged(); }
 
-    // What a list offers beyond its page's buttons: the keys people expect
-    // of a list and a right-click menu that shows them, each running a handler.
-    struct ListHandlers {
-        void (TMainForm::*add)();
-        void (TMainForm::*edit)();
-        void (TMainForm::*del)();
-        void (TMainForm::*copy)();
-        void (TMainForm::*up)();
-        void (TMainForm::*down)();
-        void (TMainForm::*undo)();
-        void (TMainForm::*redo)();
-        void (TMainForm::*paste)();
-        void (TMainForm::*dblClick)(int);
-        void (TMainForm::*dragDrop)(int);
-        void (TMainForm::*filterAccept)();
-    };
-
     void connectHandlers();
     // The game, calendar and version pages are built when first shown.
     void buildTabSheet4();
     void buildTabSheet5();
     void buildTabSheet6();
     void onClick(QPushButton *button, void (TMainForm::*handler)());
-    void connectList(TEntryListBox *list, const ListHandlers &handlers);
     // The page's ▲ and ▼ are greyed while its list is filtered.
     void greyMovesWhileFiltered(TEntryListBox *list, QPushButton *up, QPushButton *down);
     void lendListKeysToTabs();

@@ -3,7 +3,6 @@
 
 #include "ClipboardCopy.h"
 #include "Dialogs.h"
-#include "EntryText.h"
 #include "PastedText.h"
 #include "TEntryListBox.h"
 
@@ -11,7 +10,7 @@
 #include <QGuiApplication>
 
 EmoticonPage::EmoticonPage(TEntryListBox &listBox, EntryListModel &model, ClipboardCopy &clipboard)
-    : listBox(listBox), list(listBox, model), clipboard(clipboard)
+    : ListPage(listBox, model), listBox(listBox), clipboard(clipboard)
 {
 }
 
@@ -42,19 +41,9 @@ void EmoticonPage::deleteSelected()
         list.deleteSelected();
 }
 
-void EmoticonPage::moveUp()
-{
-    list.moveUp();
-}
-
-void EmoticonPage::moveDown()
-{
-    list.moveDown();
-}
-
 // With nothing selected the edit keeps the last copy, made on any page, and
 // that is copied again.
-void EmoticonPage::copySelected()
+void EmoticonPage::copy()
 {
     if (list.count() == 0)
         return;
@@ -64,36 +53,10 @@ void EmoticonPage::copySelected()
         clipboard.copyAgain();
 }
 
-void EmoticonPage::copyEntry(qsizetype row)
-{
-    list.selectOnly(row);
-    copySelected();
-}
-
-void EmoticonPage::moveSelectedTo(qsizetype row)
-{
-    list.moveSelectedTo(row);
-}
-
-void EmoticonPage::undo()
-{
-    list.undo();
-}
-
-void EmoticonPage::redo()
-{
-    list.redo();
-}
-
-// A line with a character an entry may not hold refuses the whole paste, as
-// typed text is refused.
+// A line with a character an entry may not hold refuses the whole paste.
 void EmoticonPage::paste()
 {
-    const PastedEntries pasted = entriesFromLines(QGuiApplication::clipboard()->text());
-    if (pasted.refused)
-        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*pasted.refused));
-    else
-        list.append(pasted.entries);
+    appendPasted(entriesFromLines(QGuiApplication::clipboard()->text()));
 }
 
 // The hint shows what the row shows, however long the entry.
@@ -102,13 +65,4 @@ void EmoticonPage::showCurrentInHint()
     const QModelIndex current = listBox.currentIndex();
     if (current.isValid())
         listBox.setToolTip(current.data().toString());
-}
-
-void EmoticonPage::copyFound()
-{
-    const qsizetype first = list.firstShown();
-    if (!list.hasSelection() && first >= 0)
-        copyEntry(first);
-    else
-        copySelected();
 }

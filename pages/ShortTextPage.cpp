@@ -3,8 +3,6 @@
 
 #include "ClipboardCopy.h"
 #include "Cp932.h"
-#include "Dialogs.h"
-#include "EntryText.h"
 #include "PastedText.h"
 #include "PreviewLines.h"
 #include "ShortTextEditor.h"
@@ -16,7 +14,7 @@
 
 ShortTextPage::ShortTextPage(TEntryListBox &listBox, EntryListModel &model, QPlainTextEdit &preview,
                              ClipboardCopy &clipboard)
-    : list(listBox, model), preview(preview), clipboard(clipboard)
+    : ListPage(listBox, model), preview(preview), clipboard(clipboard)
 {
 }
 
@@ -63,51 +61,12 @@ void ShortTextPage::deleteSelected()
     list.deleteSelected();
 }
 
-void ShortTextPage::moveUp()
-{
-    list.moveUp();
-}
-
-void ShortTextPage::moveDown()
-{
-    list.moveDown();
-}
-
-void ShortTextPage::copyEntry(qsizetype row)
-{
-    list.selectOnly(row);
-    showSelectedTexts();
-    copyPreview();
-}
-
-void ShortTextPage::moveSelectedTo(qsizetype row)
-{
-    list.moveSelectedTo(row);
-}
-
-void ShortTextPage::undo()
-{
-    if (list.undo())
-        showSelectedTexts();
-}
-
-void ShortTextPage::redo()
-{
-    if (list.redo())
-        showSelectedTexts();
-}
-
 void ShortTextPage::paste()
 {
-    const PastedEntries pasted = entryFromText(QGuiApplication::clipboard()->text());
-    if (pasted.refused)
-        Dialogs::current().notice(Dialogs::Notice::Caution, refusedCharacterMessage(*pasted.refused));
-    else
-        list.append(pasted.entries);
+    appendPasted(entryFromText(QGuiApplication::clipboard()->text()));
 }
 
-// Takes what the preview shows, not the list's selection.
-void ShortTextPage::copyPreview()
+void ShortTextPage::copy()
 {
     clipboard.copy(previewText);
 }
@@ -128,13 +87,4 @@ void ShortTextPage::setPreview(const QByteArray &text)
 {
     previewText = text;
     preview.setPlainText(previewLines(Cp932::decode(text)));
-}
-
-void ShortTextPage::copyFound()
-{
-    const qsizetype first = list.firstShown();
-    if (!list.hasSelection() && first >= 0)
-        copyEntry(first);
-    else
-        copyPreview();
 }

@@ -410,7 +410,7 @@ void ListPagesTest::deleteOnShortTextPageEmptiesThePreview()
     QCOMPARE(three->entries(), entries);
     QCOMPARE(preview->toPlainText(), previewAfter);
     // The copy takes what the preview shows.
-    page3->copyPreview();
+    page3->copy();
     QCOMPARE(dummyEdit->text(), previewAfter);
 }
 
@@ -668,7 +668,7 @@ void ListPagesTest::copySelected()
     for (char letter : selected)
         one->listBox.selectionModel()->select(one->model.index(letter - 'A'), QItemSelectionModel::Select);
 
-    page1->copySelected();
+    page1->copy();
 
     QCOMPARE(dummyEdit->text(), copied);
     QCOMPARE(clipboardText(), copied);
@@ -679,19 +679,19 @@ void ListPagesTest::copyWithNoneSelectedRepeatsTheLastCopyOfAnyPage()
     three->fill("XY");
     three->select("XY");
     page3->showSelectedTexts();
-    page3->copyPreview();
+    page3->copy();
     QCOMPARE(clipboardText(), QStringLiteral("X\r\nY"));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     one->fill("ABC");
-    page1->copySelected();
+    page1->copy();
     QCOMPARE(clipboardText(), QStringLiteral("X\r\nY"));
 }
 
 void ListPagesTest::copyOnAnEmptyListLeavesTheClipboard()
 {
     dummyEdit->setText(QStringLiteral("earlier"));
-    page1->copySelected();
+    page1->copy();
     QCOMPARE(clipboardText(), QStringLiteral("before"));
 }
 
@@ -709,7 +709,7 @@ void ListPagesTest::previewFollowsTheUsersSelection()
     QCOMPARE(preview->toPlainText(), QStringLiteral("one\nline\nthree"));
 
     QCOMPARE(clipboardText(), QStringLiteral("before"));
-    page3->copyPreview();
+    page3->copy();
     QCOMPARE(clipboardText(), QStringLiteral("one\r\nline\r\nthree"));
 
     // Deselecting the last selected entry leaves its text in the preview, and
@@ -718,7 +718,7 @@ void ListPagesTest::previewFollowsTheUsersSelection()
     QCOMPARE(preview->toPlainText(), QStringLiteral("three"));
     three->click(2, Qt::ControlModifier);
     QCOMPARE(three->selected(), QByteArray());
-    page3->copyPreview();
+    page3->copy();
     QCOMPARE(clipboardText(), QStringLiteral("three"));
 
     // Moves leave the preview alone.
