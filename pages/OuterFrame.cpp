@@ -2,13 +2,17 @@
 #include "OuterFrame.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 
 #include <utility>
 
 OuterFrame::OuterFrame(QWidget &window, QSize minimumOuterSize)
-    : QObject(&window), window(window), minimumOuterSize(minimumOuterSize)
+    : QObject(&window)
+    , window(window)
+    , minimumOuterSize(minimumOuterSize)
+    , frameExtents(*this, [this] { follow(); })
 {
     window.installEventFilter(this);
     if (minimumOuterSize.isValid())
@@ -54,7 +58,16 @@ void OuterFrame::follow()
 {
     if (!framed())
         return;
+    // Told of the normal state before the window manager has resized the
+    // window out of the maximized one: its frame may still be that state's.
+    if (sizeOutsideNormal) {
+        if (window.size() == *sizeOutsideNormal)
+            return;
+        sizeOutsideNormal.reset();
+    }
     const QMargins frame = window.windowHandle()->frameMargins();
+    // Asked before a larger minimum may resize the window.
+    const bool keptAppliedSize = applied && window.size() == applied->outerSize.shrunkBy(applied->frame);
     if (frame != normalFrame) {
         normalFrame = frame;
         // The window manager then stops a drag at the minimum too.
@@ -68,13 +81,28 @@ void OuterFrame::follow()
     } else if (applied && applied->frame != frame) {
         // A size of the window's own (a drag, a rule of the window manager)
         // is left alone.
-        if (window.size() == applied->outerSize.shrunkBy(applied->frame))
+        if (keptAppliedSize)
             apply({applied->outerSize, applied->outerPosition, frame});
         else
             applied.reset();
     }
     if (pendingAction)
         std::exchange(pendingAction, nullptr)();
+}
+
+// A move comes before the resize that goes with it: the window is compared
+// with the size it was given once both have come.
+void OuterFrame::followSoon()
+{
+    if (std::exchange(followScheduled, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followScheduled = false;
+            follow();
+        },
+        Qt::QueuedConnection);
 }
 
 void OuterFrame::apply(const AppliedBounds &bounds)
@@ -107,15 +135,19 @@ bool OuterFrame::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
             // The window's handle exists from now on; it learns of the frame.
             window.windowHandle()->installEventFilter(this);
+            frameExtents.watch(*window.windowHandle());
             break;
         // Not at the news of a new state: the window manager tells it before
         // it reframes the window, so the frame would still be the old state's
         // (a maximized one is thinner) and the minimum would come out too
-        // large; the move and the exposure that follow bring the new frame.
+        // large; the move and the exposure that follow bring the new frame,
+        // or else the announcement of the frame that comes after them.
         case QEvent::Move:
-            follow();
+            followSoon();
             break;
         case QEvent::Resize:
+            if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                sizeOutsideNormal = window.size();
             keepMinimum();
             break;
         default:

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "FrameExtentsWatch.h"
+
 #include <functional>
 #include <optional>
 
@@ -19,7 +21,8 @@ class QWidget;
 // made good. Some window managers (KWin) show the window before they tell
 // its frame: the outer bounds are made good again when they do, as long as
 // the window keeps the size it was given. The frame of the normal state is
-// followed from then on.
+// followed from then on; a frame read in the middle of a change of state is
+// made good when the window manager announces the new one.
 class OuterFrame : public QObject {
 public:
     // The minimum outer size, if any, is kept whatever the frame.
@@ -43,6 +46,7 @@ protected:
 private:
     bool framed() const;
     void follow();
+    void followSoon();
     void keepMinimum();
     struct AppliedBounds {
         QSize outerSize;
@@ -59,4 +63,8 @@ private:
     std::optional<AppliedBounds> applied;
     std::optional<QPoint> pendingPosition;
     std::function<void()> pendingAction;
+    // The size the window had while maximized or full screen.
+    std::optional<QSize> sizeOutsideNormal;
+    bool followScheduled = false;
+    FrameExtentsWatch frameExtents;
 };

@@ -14,7 +14,7 @@ packages=(
   kwin-x11 kwin-style-breeze mutter xwayland qt6-wayland xserver-xorg-video-dummy
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils file
-  libbenchmark-dev libx11-dev
+  libbenchmark-dev libx11-dev libxcb1-dev
 )
 
 missing=()

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "FrameExtentsWatch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+FrameExtentsWatch::FrameExtentsWatch(QObject &context, std::function<void()> announced)
+    : context(context), announced(std::move(announced))
+{
+}
+
+FrameExtentsWatch::~FrameExtentsWatch()
+{
+    if (window)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void FrameExtentsWatch::watch(const QWindow &shown)
+{
+    // The offscreen platform answers as X11 too, without a connection.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (window || !connection)
+        return;
+    static constexpr char name[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr),
+        &std::free);
+    if (!reply)
+        return;
+    extentsAtom = reply->atom;
+    window = std::uint32_t(shown.winId());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+    if (change->window == window && change->atom == extentsAtom) {
+        seen = true;
+        // Qt notes the frame as changed only after the filters have seen it.
+        QMetaObject::invokeMethod(&context, announced, Qt::QueuedConnection);
+    }
+    return false;
+}
