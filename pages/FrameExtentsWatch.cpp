@@ -18,7 +18,7 @@ FrameExtentsWatch::FrameExtentsWatch(QObject &context, std::function<void()> ann
 
 FrameExtentsWatch::~FrameExtentsWatch()
 {
-    if (window)
+    if (extentsAtom)
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
@@ -27,17 +27,20 @@ void FrameExtentsWatch::watch(const QWindow &shown)
     // The offscreen platform answers as X11 too, without a connection.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (window || !connection)
+    if (!connection)
         return;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr),
-        &std::free);
-    if (!reply)
-        return;
-    extentsAtom = reply->atom;
+    if (!extentsAtom) {
+        static constexpr char name[] = "_NET_FRAME_EXTENTS";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr),
+            &std::free);
+        if (!reply)
+            return;
+        extentsAtom = reply->atom;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    // Taken at every showing: a native window made anew has a new number.
     window = std::uint32_t(shown.winId());
-    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

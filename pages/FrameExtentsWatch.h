@@ -22,7 +22,7 @@ public:
     FrameExtentsWatch(const FrameExtentsWatch &) = delete;
     FrameExtentsWatch &operator=(const FrameExtentsWatch &) = delete;
 
-    // The window must have its native window: call once it is shown.
+    // At each showing, when the window has its native window.
     void watch(const QWindow &window);
     // Whether the window manager has announced the window's frame yet.
     bool announces() const { return seen; }
