@@ -51,10 +51,8 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
-    if (change->window == window && change->atom == extentsAtom) {
-        seen = true;
-        // Qt notes the frame as changed only after the filters have seen it.
+    // Qt notes the frame as changed only after the filters have seen it.
+    if (change->window == window && change->atom == extentsAtom)
         QMetaObject::invokeMethod(&context, announced, Qt::QueuedConnection);
-    }
     return false;
 }

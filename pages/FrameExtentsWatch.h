@@ -24,8 +24,6 @@ public:
 
     // At each showing, when the window has its native window.
     void watch(const QWindow &window);
-    // Whether the window manager has announced the window's frame yet.
-    bool announces() const { return seen; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -34,5 +32,4 @@ private:
     std::function<void()> announced;
     std::uint32_t window = 0;
     std::uint32_t extentsAtom = 0;
-    bool seen = false;
 };
