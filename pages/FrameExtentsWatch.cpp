@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMetaObject>
 
 #include <xcb/xcb.h>
 
@@ -11,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-FrameExtentsWatch::FrameExtentsWatch(QObject &context, std::function<void()> announced)
-    : context(context), announced(std::move(announced))
+FrameExtentsWatch::FrameExtentsWatch(std::function<void()> announced)
+    : announced(std::move(announced))
 {
 }
 
@@ -51,8 +50,7 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
-    // Qt notes the frame as changed only after the filters have seen it.
     if (change->window == window && change->atom == extentsAtom)
-        QMetaObject::invokeMethod(&context, announced, Qt::QueuedConnection);
+        announced();
     return false;
 }

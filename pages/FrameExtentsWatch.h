@@ -15,9 +15,9 @@
 // other platforms.
 class FrameExtentsWatch : public QAbstractNativeEventFilter {
 public:
-    // The call comes once the event loop is back, when Qt has taken the
-    // announcement in.
-    FrameExtentsWatch(QObject &context, std::function<void()> announced);
+    // The call comes before Qt has taken the announcement in: the frame is
+    // to be asked for once the event loop is back.
+    explicit FrameExtentsWatch(std::function<void()> announced);
     ~FrameExtentsWatch() override;
     FrameExtentsWatch(const FrameExtentsWatch &) = delete;
     FrameExtentsWatch &operator=(const FrameExtentsWatch &) = delete;
@@ -28,7 +28,6 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QObject &context;
     std::function<void()> announced;
     std::uint32_t window = 0;
     std::uint32_t extentsAtom = 0;

@@ -12,7 +12,7 @@ OuterFrame::OuterFrame(QWidget &window, QSize minimumOuterSize)
     : QObject(&window)
     , window(window)
     , minimumOuterSize(minimumOuterSize)
-    , frameExtents(*this, [this] { follow(); })
+    , frameExtents([this] { followSoon(); })
 {
     window.installEventFilter(this);
     if (minimumOuterSize.isValid())
@@ -91,7 +91,8 @@ void OuterFrame::follow()
 }
 
 // A move comes before the resize that goes with it: the window is compared
-// with the size it was given once both have come.
+// with the size it was given once both have come. An announced frame is
+// noted by Qt only after the announcement's event has been seen.
 void OuterFrame::followSoon()
 {
     if (std::exchange(followScheduled, true))
